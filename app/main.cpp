@@ -1,0 +1,2 @@
+// Entry point; the command line is handled in app/ as the game grows.
+int main() { return 0; }
