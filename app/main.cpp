@@ -1,2 +1,155 @@
-// Entry point; the command line is handled in app/ as the game grows.
-int main() { return 0; }
+// goopwell: the game, its headless mode and the tools that share its code.
+//
+//   goopwell [--data-dir DIR] [--assets DIR]                 the game in a window
+//   goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR]
+//   goopwell save show DIR | save write DIR FILE.json        the save-file tool
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/script.h"
+#include "engine/sdl/headless_platform.h"
+#include "engine/sdl/window.h"
+#include "engine/system_info.h"
+#include "engine/time.h"
+#include "scenes/scene_names.h"
+#include "tools/game/save_tool.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;
+  std::string script;
+  std::string dataDir;
+  std::string assets;
+  int width = 616, height = 924;
+};
+
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: goopwell [--data-dir DIR] [--assets DIR]\n"
+               "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR]\n"
+               "       goopwell save show DIR\n"
+               "       goopwell save write DIR FILE.json\n");
+}
+
+// Returns 0 when the options are good, else the exit status.
+int ParseOptions(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "goopwell: %s needs %s\n", a.c_str(), what);
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      const std::string* v = value("a number of frames");
+      if (!v) return 2;
+      char* end = nullptr;
+      o.frames = std::strtol(v->c_str(), &end, 10);
+      if (!end || *end || o.frames < 0) {
+        std::fprintf(stderr, "goopwell: --frames needs a whole number, not '%s'\n", v->c_str());
+        return 2;
+      }
+    } else if (a == "--script") {
+      const std::string* v = value("a file");
+      if (!v) return 2;
+      o.script = *v;
+    } else if (a == "--data-dir") {
+      const std::string* v = value("a folder");
+      if (!v) return 2;
+      o.dataDir = *v;
+    } else if (a == "--assets") {
+      const std::string* v = value("a folder");
+      if (!v) return 2;
+      o.assets = *v;
+    } else if (a == "--size") {
+      const std::string* v = value("WxH");
+      if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 60 || o.height < 90 ||
+          o.width > 4096 || o.height > 4096) {
+        std::fprintf(stderr, "goopwell: --size needs WxH, e.g. 616x924\n");
+        return 2;
+      }
+    } else if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return -1;
+    } else {
+      std::fprintf(stderr, "goopwell: unknown option '%s'\n", a.c_str());
+      Usage(stderr);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+int RunHeadless(const Options& o) {
+  engine::SetDebugLogQuiet(true);
+  engine::sdl::HeadlessPlatform platform(o.width, o.height);
+  if (!o.script.empty()) {
+    std::ifstream in(o.script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "goopwell: cannot read script %s\n", o.script.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<engine::ScriptCommand> commands;
+    engine::ScriptError error;
+    if (!engine::ParseScript(text.str(), commands, error)) {
+      std::fprintf(stderr, "%s:%d: %s\n", o.script.c_str(), error.line, error.message.c_str());
+      return 2;
+    }
+    platform.SetScript(std::make_unique<engine::ScriptPlayer>(std::move(commands)));
+  }
+  // Without a script or a frame count a headless run lasts ten seconds.
+  platform.SetFrameLimit(o.frames >= 0 ? o.frames : (o.script.empty() ? 600 : -1));
+  engine::App app(platform);
+  app.Start(gw::kPreTitleScene);
+  while (app.AdvanceFrame(platform.WaitForNextFrame(60))) {
+    if (o.frames < 0 && !o.script.empty() && platform.ScriptFinished()) break;
+  }
+  std::fprintf(stdout, "headless run: %ld frames, scene %s\n", engine::Time::frameCount,
+               app.GetScene().GetSceneName().c_str());
+  return 0;
+}
+
+int RunWindow() {
+  std::unique_ptr<engine::Platform> platform = engine::sdl::CreateWindowPlatform();
+  if (!platform) {
+    std::fprintf(stderr, "goopwell: cannot open a window (try --headless)\n");
+    return 1;
+  }
+  engine::App app(*platform);
+  app.Start(gw::kPreTitleScene);
+  while (app.AdvanceFrame(platform->WaitForNextFrame(app.GetTargetFrameRate()))) {
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "save") {
+    return gw::RunSaveTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  Options o;
+  if (const int rc = ParseOptions(args, o); rc != 0) return rc < 0 ? 0 : rc;
+  if (!o.dataDir.empty()) engine::SetUserDataDir(o.dataDir);
+  if (!o.assets.empty()) engine::SetAssetRoot(o.assets);
+  gw::RegisterGameScenes();
+  return o.headless ? RunHeadless(o) : RunWindow();
+}

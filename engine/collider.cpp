@@ -1,0 +1,36 @@
+#include "engine/collider.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Collider::~Collider() {
+  if (mRegistered) GetObject().GetScene().UnregisterCollider(this);
+}
+
+void Collider::OnEnable() { GetObject().GetScene().RegisterCollider(this); }
+
+void Collider::OnDisable() {
+  Scene& scene = GetObject().GetScene();
+  scene.UnregisterCollider(this);
+  scene.DropContacts(this, true);
+}
+
+Rect Collider::WorldBounds() const {
+  const Affine m = GetObject().WorldMatrix();
+  const Vec2 p[4] = {m.Apply({mBox.x, mBox.y}), m.Apply({mBox.x + mBox.w, mBox.y}),
+                     m.Apply({mBox.x, mBox.y + mBox.h}), m.Apply({mBox.x + mBox.w, mBox.y + mBox.h})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vec2& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine

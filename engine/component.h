@@ -1,0 +1,88 @@
+#pragma once
+// Components carry behaviour and data on an object. The engine calls their hooks:
+// Awake once when the object is first active, OnEnable/OnDisable when it becomes active or
+// inactive in the hierarchy, Start before the first Update, Update every frame (only for
+// components that ask for it), and the trigger hooks from the trigger step.
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class Object;
+class Collider;
+class Component;
+
+// Maps the objects and components of a template to those of its copy, so that references
+// inside the template point into the copy afterwards.
+class CloneMap {
+ public:
+  std::unordered_map<const Object*, Object*> objects;
+  std::unordered_map<const Component*, Component*> components;
+
+  template <class T>
+  void Fix(T*& ref) const {
+    if (!ref) return;
+    if constexpr (std::is_base_of_v<Object, T>) {
+      auto it = objects.find(ref);
+      if (it != objects.end()) ref = static_cast<T*>(it->second);
+    } else {
+      auto it = components.find(ref);
+      if (it != components.end()) ref = static_cast<T*>(it->second);
+    }
+  }
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = default;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  Object& GetObject() const { return *mOwner; }
+  bool IsActiveAndEnabled() const;
+
+  // A copy of this component for a copied object; references are fixed afterwards.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual void RemapReferences(const CloneMap&) {}
+
+ protected:
+  friend class Object;
+  friend class Scene;
+  friend class App;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update(float /*deltaTime*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnDestroy() {}
+  // The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Components that want Update every frame say so once (in their constructor).
+  void SetWantsUpdate(bool wants) { mWantsUpdate = wants; }
+
+ private:
+  Object* mOwner = nullptr;
+  bool mAwoken = false;
+  bool mEnabledState = false;  // OnEnable called and not yet OnDisable
+  bool mStarted = false;
+  bool mWantsUpdate = false;
+  bool mQueuedForStart = false;
+};
+
+// Base for concrete components: supplies the copy.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+
+namespace engine {
+namespace {
+
+// Turns a transform of the unit square into screen space (y up) into an image command.
+void EmitQuad(const Affine& m, float screenH, const Sprite* sprite, Color color, DrawList& out) {
+  if (color.a <= 0.0f) return;
+  DrawCmd c;
+  c.color = color;
+  const Vec2 centre = m.Apply({0.5f, 0.5f});
+  c.x = centre.x;
+  c.y = screenH - centre.y;
+  // Image x axis and image "down" axis in y-down screen space.
+  const float ux = m.a, uy = -m.b;
+  const float dx = -m.c, dy = m.d;
+  c.w = std::sqrt(ux * ux + uy * uy);
+  c.h = std::sqrt(dx * dx + dy * dy);
+  if (c.w < 1e-4f || c.h < 1e-4f) return;
+  c.angle = std::atan2(uy, ux) * 180.0f / 3.14159265f;
+  // Down axis expected without mirroring: u turned a quarter clockwise on screen.
+  c.flipV = (dx * -uy + dy * ux) < 0;
+  if (sprite) {
+    c.kind = DrawCmd::Kind::Image;
+    c.image = sprite->image;
+    c.sx = sprite->x;
+    c.sy = sprite->y;
+    c.sw = sprite->w;
+    c.sh = sprite->h;
+  } else {
+    c.kind = DrawCmd::Kind::Fill;
+    // Fills are axis-aligned rectangles: centre/size become a top-left rectangle.
+    c.x -= c.w * 0.5f;
+    c.y -= c.h * 0.5f;
+  }
+  out.cmds.push_back(std::move(c));
+}
+
+void CollectSprites(const Object* o, std::vector<const SpriteRenderer*>& out) {
+  if (!o->IsActiveInHierarchy() || o->GetComponent<Canvas>()) return;
+  for (auto& comp : o->GetComponents())
+    if (auto* r = dynamic_cast<const SpriteRenderer*>(comp.get())) out.push_back(r);
+  for (const Object* child : o->GetChildren()) CollectSprites(child, out);
+}
+
+void DrawUi(const Object* o, const Affine& canvasToScreen, float screenH, DrawList& out) {
+  if (!o->IsActiveInHierarchy()) return;
+  const Affine m = canvasToScreen * o->WorldMatrix();
+  bool clip = false;
+  for (auto& comp : o->GetComponents()) {
+    if (auto* img = dynamic_cast<const UiImage*>(comp.get())) {
+      const Rect r = img->LocalRect();
+      const Affine quad = m * Affine{r.w, 0, 0, r.h, r.x, r.y};
+      if (img->sprite || img->color.a > 0) EmitQuad(quad, screenH, img->sprite, img->FinalColor(), out);
+      if (img->clipsChildren) {
+        const Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        DrawCmd c;
+        c.kind = DrawCmd::Kind::ClipPush;
+        c.x = std::min(a.x, b.x);
+        c.y = screenH - std::max(a.y, b.y);
+        c.w = std::fabs(b.x - a.x);
+        c.h = std::fabs(b.y - a.y);
+        out.cmds.push_back(c);
+        clip = true;
+      }
+    } else if (auto* txt = dynamic_cast<const UiText*>(comp.get())) {
+      if (txt->text.empty()) continue;
+      const Color col = txt->FinalColor();
+      if (col.a <= 0) continue;
+      const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+      if (sx < 1e-4f || sy < 1e-4f) continue;
+      const Rect r = txt->LocalRect();
+      DrawCmd c;
+      c.kind = DrawCmd::Kind::Text;
+      c.color = col;
+      c.text = txt->text;
+      // The box is kept at the unstretched size; the stretch is applied about its centre.
+      const Vec2 centre = m.Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+      const float base = std::max(sx, sy);
+      c.w = r.w * base;
+      c.h = r.h * base;
+      c.x = centre.x - c.w * 0.5f;
+      c.y = (screenH - centre.y) - c.h * 0.5f;
+      c.linePx = txt->fontSize * base;
+      c.lineSpacing = txt->lineSpacing;
+      c.scaleX = sx / base;
+      c.scaleY = sy / base;
+      c.align = txt->align == UiText::Align::Left ? 0 : txt->align == UiText::Align::Right ? 2 : 1;
+      out.cmds.push_back(std::move(c));
+    }
+  }
+  for (const Object* child : o->GetChildren()) DrawUi(child, canvasToScreen, screenH, out);
+  if (clip) {
+    DrawCmd c;
+    c.kind = DrawCmd::Kind::ClipPop;
+    out.cmds.push_back(c);
+  }
+}
+
+}  // namespace
+
+void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
+  out.width = screen.x;
+  out.height = screen.y;
+  out.cmds.clear();
+  std::vector<const SpriteRenderer*> sprites;
+  for (const Object* root : scene.GetRoots()) CollectSprites(root, sprites);
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+
+  for (const Camera* cam : scene.GetCameras()) {
+    const Rect vp{cam->viewport.x * screen.x, cam->viewport.y * screen.y, cam->viewport.w * screen.x,
+                  cam->viewport.h * screen.y};
+    DrawCmd clip;
+    clip.kind = DrawCmd::Kind::ClipPush;
+    clip.x = vp.x;
+    clip.y = screen.y - (vp.y + vp.h);
+    clip.w = vp.w;
+    clip.h = vp.h;
+    out.cmds.push_back(clip);
+    if (cam->clears) {
+      DrawCmd fill = clip;
+      fill.kind = DrawCmd::Kind::Fill;
+      fill.color = cam->clearMaterial ? cam->clearMaterial->color : cam->clearColor;
+      out.cmds.push_back(fill);
+    }
+    const Affine view = cam->WorldToScreenMatrix(screen);
+    for (const SpriteRenderer* r : sprites) {
+      if (!(r->layer & cam->cullingMask) || !r->sprite) continue;
+      const Affine quad = view * r->GetObject().WorldMatrix() *
+                          Affine{r->drawSize.x, 0, 0, r->drawSize.y, -r->pivot.x * r->drawSize.x,
+                                 -r->pivot.y * r->drawSize.y};
+      EmitQuad(quad, screen.y, r->sprite, r->FinalColor(), out);
+    }
+    DrawCmd pop;
+    pop.kind = DrawCmd::Kind::ClipPop;
+    out.cmds.push_back(pop);
+  }
+
+  std::vector<const Canvas*> canvases;
+  for (const Object* root : scene.GetRoots())
+    if (root->IsActiveInHierarchy())
+      if (auto* c = root->GetComponent<Canvas>()) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (const Canvas* c : canvases) {
+    const Affine toScreen = c->CanvasToScreen(screen);
+    for (const Object* child : c->GetObject().GetChildren()) DrawUi(child, toScreen, screen.y, out);
+  }
+}
+
+}  // namespace engine
+

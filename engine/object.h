@@ -1,0 +1,104 @@
+#pragma once
+// An object of the scene graph: name, tag, active flag, ordered children, a local transform
+// (position, rotation, scale) composed into world space, and its components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+
+class Object {
+ public:
+  Object(Scene& scene, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  Scene& GetScene() const { return mScene; }
+  const std::string& GetName() const { return mName; }
+  void SetName(std::string name) { mName = std::move(name); }
+  const std::string& GetTag() const { return mTag; }
+  void SetTag(std::string tag) { mTag = std::move(tag); }
+
+  // Activation. An object is active in the hierarchy when it and all its parents are active.
+  void SetActive(bool active);
+  bool IsActiveSelf() const { return mActiveSelf; }
+  bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
+
+  // Hierarchy. Children keep their order; a new child goes last.
+  Object* GetParent() const { return mParent; }
+  const std::vector<Object*>& GetChildren() const { return mChildren; }
+  // keepWorld: the object stays where it is on screen (its local transform is recomputed).
+  void SetParent(Object* parent, bool keepWorld = true);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  Object* FindChild(const std::string& name) const;
+
+  // Local transform (in the parent's frame).
+  const Vec3& GetLocalPosition() const { return mPos; }
+  void SetLocalPosition(const Vec3& p) { mPos = p; }
+  const Vec3& GetLocalEuler() const { return mEuler; }
+  void SetLocalEuler(const Vec3& e) { mEuler = e; }
+  const Vec3& GetLocalScale() const { return mScale; }
+  void SetLocalScale(const Vec3& s) { mScale = s; }
+
+  Affine LocalMatrix() const;
+  Affine WorldMatrix() const;
+  Vec2 GetWorldPosition() const;
+  void SetWorldPosition(Vec2 p);
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : mComponents)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (Object* child : mChildren)
+      if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& GetComponents() const { return mComponents; }
+
+  bool IsDestroyed() const { return mDestroyed; }
+  // Survives scene loads (only root objects).
+  bool IsPersistent() const { return mPersistent; }
+
+ private:
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> c);
+  void RefreshHierarchyActive(bool parentActive);
+  void Activate();
+  void Deactivate();
+
+  Scene& mScene;
+  std::string mName;
+  std::string mTag = "Untagged";
+  bool mActiveSelf = true;
+  bool mActiveInHierarchy = false;
+  bool mDestroyed = false;
+  bool mPersistent = false;
+  Object* mParent = nullptr;
+  std::vector<Object*> mChildren;
+  Vec3 mPos{};
+  Vec3 mEuler{};
+  Vec3 mScale{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> mComponents;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The narrow boundary between the engine and the machine: input, drawing, sound, the
+// window and the few system services. Two implementations: a window (SDL) and headless.
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class AudioBackend;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Fills this frame's input. Sets quit when the user closes the window.
+  virtual void PollInput(InputState& state, bool& quit) = 0;
+  // The game screen in pixels (always the 2:3 rectangle the game draws into).
+  virtual Vec2 ScreenSize() const = 0;
+  // Whether this frame will be shown (headless frames are not drawn unless a picture is taken).
+  virtual bool WantsFrame() const = 0;
+  virtual void Present(const DrawList& list) = 0;
+  virtual bool WriteScreenshot(const DrawList& list, const std::string& file) = 0;
+  virtual AudioBackend& Audio() = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual bool IsHeadless() const = 0;
+  // Real seconds since start.
+  virtual double Now() const = 0;
+  // Sleeps until the next frame is due at the target rate and returns the frame time.
+  virtual float WaitForNextFrame(int targetFps) = 0;
+  // The application lost (true) or regained (false) the user's attention since the last poll;
+  // -1 when nothing changed.
+  virtual int TakePauseChange() { return -1; }
+  // A picture file asked for by an input script in this frame, or empty.
+  virtual std::string TakeScreenshotRequest() { return {}; }
+};
+
+}  // namespace engine

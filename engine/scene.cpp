@@ -1,0 +1,296 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, Scene::Builder>& Builders() {
+  static std::map<std::string, Scene::Builder> builders;
+  return builders;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+  // Tear down without running game hooks on half-destroyed state.
+  mContacts.clear();
+  mUpdaters.clear();
+  mStartQueue.clear();
+  for (auto& o : mObjects) o->mDestroyed = true;
+  mColliders.clear();
+  mCameras.clear();
+}
+
+Object* Scene::CreateObject(std::string name, Object* parent) {
+  auto owned = std::make_unique<Object>(*this, std::move(name));
+  Object* o = owned.get();
+  mObjects.push_back(std::move(owned));
+  ++mCreatedObjects;
+  if (parent) {
+    o->mParent = parent;
+    parent->mChildren.push_back(o);
+    o->RefreshHierarchyActive(parent->mActiveInHierarchy);
+  } else {
+    AddRoot(o);
+    o->RefreshHierarchyActive(true);
+  }
+  return o;
+}
+
+namespace {
+Object* CopyTree(Scene& scene, const Object& src, Object* parent, CloneMap& map, std::vector<std::pair<Object*, const Object*>>& pairs) {
+  Object* dst = scene.CreateObject(src.GetName(), nullptr);
+  // Build inactive, activate once everything is copied and remapped.
+  dst->SetActive(false);
+  dst->SetTag(src.GetTag());
+  dst->SetLocalPosition(src.GetLocalPosition());
+  dst->SetLocalEuler(src.GetLocalEuler());
+  dst->SetLocalScale(src.GetLocalScale());
+  if (parent) dst->SetParent(parent, false);
+  map.objects[&src] = dst;
+  pairs.emplace_back(dst, &src);
+  for (const Object* child : src.GetChildren()) CopyTree(scene, *child, dst, map, pairs);
+  return dst;
+}
+}  // namespace
+
+Object* Scene::Instantiate(const Object& original, Object* parent) {
+  CloneMap map;
+  std::vector<std::pair<Object*, const Object*>> pairs;
+  Object* root = CopyTree(*this, original, parent, map, pairs);
+  // Components are copied while their objects are inactive, so no hook runs yet.
+  for (auto& [dst, src] : pairs) {
+    for (auto& c : src->GetComponents()) {
+      std::unique_ptr<Component> copy = c->Clone();
+      map.components[c.get()] = copy.get();
+      dst->Attach(std::move(copy));
+    }
+  }
+  for (auto& [dst, src] : pairs)
+    for (auto& c : dst->GetComponents()) c->RemapReferences(map);
+  // Restore the activation flags of the template, children first, the root last.
+  for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) it->first->SetActive(it->second->IsActiveSelf());
+  return root;
+}
+
+void Scene::Destroy(Object* object) {
+  if (!object || object->mDestroyed) return;
+  std::vector<Object*> all;
+  CollectForDestroy(object, all);
+  // Out of the hierarchy at once, so that a rebuilt list of children no longer shows it.
+  object->SetActive(false);
+  if (object->mParent) {
+    auto& sib = object->mParent->mChildren;
+    sib.erase(std::find(sib.begin(), sib.end(), object));
+    object->mParent = nullptr;
+  } else {
+    RemoveRoot(object);
+  }
+  for (Object* o : all) {
+    o->mDestroyed = true;
+    mDestroyQueue.push_back(o);
+  }
+}
+
+void Scene::CollectForDestroy(Object* o, std::vector<Object*>& out) {
+  out.push_back(o);
+  for (Object* c : o->mChildren) CollectForDestroy(c, out);
+}
+
+void Scene::DontDestroyOnLoad(Object* object) {
+  if (object && !object->mParent) object->mPersistent = true;
+}
+
+Object* Scene::Find(const std::string& name) const {
+  std::vector<Object*> stack(mRoots.rbegin(), mRoots.rend());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->IsActiveInHierarchy()) continue;
+    if (o->GetName() == name) return o;
+    for (auto it = o->mChildren.rbegin(); it != o->mChildren.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+void Scene::AddRoot(Object* o) { mRoots.push_back(o); }
+void Scene::RemoveRoot(Object* o) {
+  auto it = std::find(mRoots.begin(), mRoots.end(), o);
+  if (it != mRoots.end()) mRoots.erase(it);
+}
+
+void Scene::OnComponentEnabled(Component* c) {
+  if (!c->mStarted && !c->mQueuedForStart) {
+    c->mQueuedForStart = true;
+    mStartQueue.push_back(c);
+  }
+  if (c->mWantsUpdate && std::find(mUpdaters.begin(), mUpdaters.end(), c) == mUpdaters.end()) mUpdaters.push_back(c);
+}
+
+void Scene::OnComponentDestroyed(Component* c) {
+  for (auto& u : mUpdaters)
+    if (u == c) u = nullptr, mUpdatersDirty = true;
+  for (auto& s : mStartQueue)
+    if (s == c) s = nullptr;
+}
+
+void Scene::UpdateComponents(float deltaTime) {
+  // Start hooks run before the first Update of each component, in the order they were enabled.
+  for (size_t i = 0; i < mStartQueue.size(); ++i) {
+    Component* c = mStartQueue[i];
+    if (!c || c->mStarted) continue;
+    if (!c->IsActiveAndEnabled()) continue;
+    c->mStarted = true;
+    c->Start();
+  }
+  mStartQueue.erase(std::remove_if(mStartQueue.begin(), mStartQueue.end(),
+                                   [](Component* c) { return !c || c->mStarted; }),
+                    mStartQueue.end());
+  const size_t n = mUpdaters.size();
+  for (size_t i = 0; i < n && i < mUpdaters.size(); ++i) {
+    Component* c = mUpdaters[i];
+    if (!c || !c->mStarted || !c->IsActiveAndEnabled()) continue;
+    c->Update(deltaTime);
+  }
+}
+
+void Scene::RegisterCollider(Collider* c) {
+  if (c->mRegistered) return;
+  c->mRegistered = true;
+  mColliders.push_back(c);
+}
+
+void Scene::UnregisterCollider(Collider* c) {
+  if (!c->mRegistered) return;
+  c->mRegistered = false;
+  auto it = std::find(mColliders.begin(), mColliders.end(), c);
+  if (it != mColliders.end()) mColliders.erase(it);
+}
+
+void Scene::DropContacts(Collider* c, bool notifyOthers) {
+  std::vector<Contact> ended;
+  for (const Contact& k : mContacts)
+    if (k.detector == c || k.other == c) ended.push_back(k);
+  if (ended.empty()) return;
+  mContacts.erase(std::remove_if(mContacts.begin(), mContacts.end(),
+                                 [c](const Contact& k) { return k.detector == c || k.other == c; }),
+                  mContacts.end());
+  if (!notifyOthers) return;
+  // The box that went away tells the boxes it was touching that the contact has ended.
+  for (const Contact& k : ended) {
+    Collider* partner = k.detector == c ? k.other : k.detector;
+    if (!partner->IsActiveAndEnabled()) continue;
+    Object& o = partner->GetObject();
+    for (size_t i = 0; i < o.mComponents.size(); ++i) o.mComponents[i]->OnTriggerExit(*c);
+  }
+}
+
+void Scene::RunTriggerStep() {
+  // Snapshot the bounds of every active box once.
+  struct Entry {
+    Collider* c;
+    Rect r;
+  };
+  static thread_local std::vector<Entry> detectors, others;
+  detectors.clear();
+  others.clear();
+  for (Collider* c : mColliders) {
+    if (!c->IsActiveAndEnabled()) continue;
+    (c->mDetector ? detectors : others).push_back({c, c->WorldBounds()});
+  }
+  mContactsNext.clear();
+  for (const Entry& d : detectors)
+    for (const Entry& o : others)
+      if (Overlaps(d.r, o.r)) mContactsNext.push_back({d.c, o.c});
+
+  auto same = [](const Contact& a, const Contact& b) { return a.detector == b.detector && a.other == b.other; };
+  auto dispatch = [](Collider& target, Collider& partner, int kind) {
+    Object& o = target.GetObject();
+    if (!o.IsActiveInHierarchy()) return;
+    for (size_t i = 0; i < o.mComponents.size(); ++i) {
+      Component* comp = o.mComponents[i].get();
+      if (kind == 0) comp->OnTriggerEnter(partner);
+      else if (kind == 1) comp->OnTriggerStay(partner);
+      else comp->OnTriggerExit(partner);
+    }
+  };
+  // Keep the contact lists as they were before any callback runs; callbacks may move
+  // objects or switch them off.
+  std::vector<Contact> previous;
+  previous.swap(mContacts);
+  mContacts = mContactsNext;
+  for (const Contact& k : mContactsNext) {
+    const bool known = std::any_of(previous.begin(), previous.end(), [&](const Contact& p) { return same(p, k); });
+    if (!k.detector->mRegistered || !k.other->mRegistered) continue;
+    dispatch(*k.detector, *k.other, known ? 1 : 0);
+    dispatch(*k.other, *k.detector, known ? 1 : 0);
+  }
+  for (const Contact& p : previous) {
+    const bool still = std::any_of(mContactsNext.begin(), mContactsNext.end(), [&](const Contact& k) { return same(p, k); });
+    if (still || !p.detector->mRegistered || !p.other->mRegistered) continue;
+    dispatch(*p.detector, *p.other, 2);
+    dispatch(*p.other, *p.detector, 2);
+  }
+}
+
+void Scene::DestroyNow(Object* o) {
+  for (auto& c : o->mComponents) {
+    OnComponentDestroyed(c.get());
+    c->OnDestroy();
+  }
+}
+
+void Scene::EndFrame() {
+  if (!mDestroyQueue.empty()) {
+    std::vector<Object*> queue;
+    queue.swap(mDestroyQueue);
+    for (Object* o : queue) DestroyNow(o);
+    mObjects.erase(std::remove_if(mObjects.begin(), mObjects.end(),
+                                  [](const std::unique_ptr<Object>& o) { return o->mDestroyed; }),
+                   mObjects.end());
+  }
+  if (mUpdatersDirty) {
+    mUpdaters.erase(std::remove(mUpdaters.begin(), mUpdaters.end(), nullptr), mUpdaters.end());
+    mUpdatersDirty = false;
+  }
+  if (!mPendingLoad.empty()) {
+    std::string name;
+    name.swap(mPendingLoad);
+    LoadSceneNow(name);
+  }
+}
+
+void Scene::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+bool Scene::IsRegistered(const std::string& name) { return Builders().count(name) > 0; }
+
+void Scene::LoadSceneNow(const std::string& name) {
+  auto it = Builders().find(name);
+  if (it == Builders().end()) {
+    DebugLog("no scene named " + name);
+    return;
+  }
+  std::vector<Object*> roots = mRoots;
+  for (Object* r : roots)
+    if (!r->mPersistent) Destroy(r);
+  std::vector<Object*> queue;
+  queue.swap(mDestroyQueue);
+  for (Object* o : queue) DestroyNow(o);
+  mObjects.erase(std::remove_if(mObjects.begin(), mObjects.end(),
+                                [](const std::unique_ptr<Object>& o) { return o->mDestroyed; }),
+                 mObjects.end());
+  mUpdaters.erase(std::remove(mUpdaters.begin(), mUpdaters.end(), nullptr), mUpdaters.end());
+  mContacts.clear();
+  mSceneName = name;
+  it->second(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/sdl/window_platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/log.h"
+
+namespace engine::sdl {
+namespace {
+constexpr int kMouseFinger = 0;
+constexpr int kTouchFingerBase = 1000;
+}  // namespace
+
+WindowPlatform::WindowPlatform() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    DebugLog(std::string("cannot start video: ") + SDL_GetError());
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  // A comfortable portrait window: two thirds of the display's height.
+  int h = 840;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) h = std::clamp(mode.h * 2 / 3 / 6 * 6, 480, 1080);
+  mWindow = SDL_CreateWindow("Goop Well", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!mWindow) {
+    DebugLog(std::string("cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(mWindow, 240, 360);
+  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (!mRenderer) {
+    DebugLog(std::string("cannot draw: ") + SDL_GetError());
+    return;
+  }
+  mDrawer = std::make_unique<Drawer>(mRenderer);
+  mAudio = std::make_unique<MixerAudio>();
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i) && !mController) mController = SDL_GameControllerOpen(i);
+  mStart = mLastFrame = SDL_GetPerformanceCounter();
+}
+
+WindowPlatform::~WindowPlatform() {
+  mDrawer.reset();
+  mAudio.reset();
+  if (mController) SDL_GameControllerClose(mController);
+  if (mRenderer) SDL_DestroyRenderer(mRenderer);
+  if (mWindow) SDL_DestroyWindow(mWindow);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+SDL_Rect WindowPlatform::ScreenRect() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(mRenderer, &w, &h);
+  // The largest 2:3 rectangle in the middle of the window.
+  int sw = w, sh = w * 3 / 2;
+  if (sh > h) {
+    sh = h;
+    sw = h * 2 / 3;
+  }
+  return {(w - sw) / 2, (h - sh) / 2, sw, sh};
+}
+
+Vec2 WindowPlatform::ScreenSize() const {
+  const SDL_Rect r = ScreenRect();
+  return {static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+Vec2 WindowPlatform::ToScreen(int wx, int wy) const {
+  // Window coordinates can differ from output pixels on high-density displays.
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(mWindow, &ww, &wh);
+  SDL_GetRendererOutputSize(mRenderer, &ow, &oh);
+  const float px = wx * static_cast<float>(ow) / ww, py = wy * static_cast<float>(oh) / wh;
+  const SDL_Rect r = ScreenRect();
+  return {px - r.x, static_cast<float>(r.h) - (py - r.y)};
+}
+
+void WindowPlatform::SetKey(SDL_Keycode key, bool down) {
+  Key k;
+  switch (key) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: k = Key::Escape; break;
+    case SDLK_LEFT: k = Key::Left; break;
+    case SDLK_RIGHT: k = Key::Right; break;
+    case SDLK_UP: k = Key::Up; break;
+    case SDLK_DOWN: k = Key::Down; break;
+    case SDLK_z: k = Key::Z; break;
+    case SDLK_x: k = Key::X; break;
+    case SDLK_m: k = Key::M; break;
+    case SDLK_SPACE: k = Key::Space; break;
+    case SDLK_RETURN: case SDLK_KP_ENTER: k = Key::Return; break;
+    case SDLK_i: k = Key::I; break;
+    case SDLK_r: k = Key::R; break;
+    case SDLK_TAB: k = Key::Tab; break;
+    case SDLK_F11: k = Key::F11; break;
+    default: return;
+  }
+  mKeys[static_cast<int>(k)] = down;
+}
+
+void WindowPlatform::ToggleFullscreen() {
+  mFullscreen = !mFullscreen;
+  SDL_SetWindowFullscreen(mWindow, mFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowPlatform::PollInput(InputState& state, bool& quit) {
+  state.wheel = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit = true; break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+          ToggleFullscreen();
+          break;
+        }
+        SetKey(e.key.keysym.sym, true);
+        break;
+      case SDL_KEYUP: SetKey(e.key.keysym.sym, false); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mFingers.Down(kMouseFinger, ToScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mFingers.Up(kMouseFinger);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        state.pointer = ToScreen(e.motion.x, e.motion.y);
+        mFingers.Move(kMouseFinger, state.pointer);
+        break;
+      case SDL_MOUSEWHEEL: state.wheel += static_cast<float>(e.wheel.y); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(mWindow, &ww, &wh);
+        const Vec2 p = ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+        const int id = kTouchFingerBase + static_cast<int>(e.tfinger.fingerId % 1000);
+        if (e.type == SDL_FINGERDOWN) mFingers.Down(id, p);
+        else if (e.type == SDL_FINGERMOTION) mFingers.Move(id, p);
+        else mFingers.Up(id);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (!mController) mController = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (mController && SDL_GameControllerFromInstanceID(e.cdevice.which) == mController) {
+          SDL_GameControllerClose(mController);
+          mController = nullptr;
+          mPad.fill(false);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mPauseChange = 1;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mPauseChange = 0;
+        break;
+      default: break;
+    }
+  }
+  mPad.fill(false);
+  if (mController) {
+    auto btn = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(mController, b) != 0; };
+    const int ax = SDL_GameControllerGetAxis(mController, SDL_CONTROLLER_AXIS_LEFTX);
+    const int ay = SDL_GameControllerGetAxis(mController, SDL_CONTROLLER_AXIS_LEFTY);
+    mPad[static_cast<int>(Key::PadLeft)] = btn(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -16000;
+    mPad[static_cast<int>(Key::PadRight)] = btn(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > 16000;
+    mPad[static_cast<int>(Key::PadUp)] = btn(SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -16000;
+    mPad[static_cast<int>(Key::PadDown)] = btn(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > 16000;
+    mPad[static_cast<int>(Key::PadA)] = btn(SDL_CONTROLLER_BUTTON_A);
+    mPad[static_cast<int>(Key::PadB)] = btn(SDL_CONTROLLER_BUTTON_B);
+    mPad[static_cast<int>(Key::PadX)] = btn(SDL_CONTROLLER_BUTTON_X);
+    mPad[static_cast<int>(Key::PadY)] = btn(SDL_CONTROLLER_BUTTON_Y);
+    mPad[static_cast<int>(Key::PadStart)] = btn(SDL_CONTROLLER_BUTTON_START);
+    mPad[static_cast<int>(Key::PadBack)] = btn(SDL_CONTROLLER_BUTTON_BACK);
+  }
+  for (size_t i = 0; i < mKeys.size(); ++i) state.held[i] = mKeys[i] || mPad[i];
+  mFingers.Build(state.touches);
+}
+
+void WindowPlatform::Present(const DrawList& list) {
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(mRenderer);
+  mDrawer->Execute(list, ScreenRect());
+  SDL_RenderPresent(mRenderer);
+}
+
+bool WindowPlatform::WriteScreenshot(const DrawList& list, const std::string& file) {
+  const SDL_Rect r = ScreenRect();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = false;
+  if (SDL_Renderer* sr = SDL_CreateSoftwareRenderer(s)) {
+    {
+      Drawer d(sr);
+      d.Execute(list, SDL_Rect{0, 0, r.w, r.h});
+    }
+    SDL_RenderPresent(sr);
+    ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_DestroyRenderer(sr);
+  }
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+AudioBackend& WindowPlatform::Audio() { return *mAudio; }
+
+void WindowPlatform::OpenUrl(const std::string& url) {
+  // The system's browser; the address is a build setting, never player input.
+  if (SDL_OpenURL(url.c_str()) != 0) DebugLog("cannot open " + url + ": " + SDL_GetError());
+}
+
+double WindowPlatform::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - mStart) / SDL_GetPerformanceFrequency();
+}
+
+float WindowPlatform::WaitForNextFrame(int targetFps) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (targetFps > 0) {
+    const double frame = 1.0 / targetFps;
+    while (true) {
+      const double elapsed = (SDL_GetPerformanceCounter() - mLastFrame) / freq;
+      if (elapsed >= frame - 0.0005) break;
+      const double left = frame - elapsed;
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+  }
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float dt = static_cast<float>((now - mLastFrame) / freq);
+  mLastFrame = now;
+  return dt;
+}
+
+}  // namespace engine::sdl
+
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<Platform> CreateWindowPlatform() {
+  auto p = std::make_unique<WindowPlatform>();
+  if (!p->Ok()) return nullptr;
+  return p;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop window: a resizable window that shows the 2:3 game screen with bars beside
+// it, sound through SDL_mixer, keyboard, mouse (as one finger), touch and game controllers.
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/platform.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_draw.h"
+
+namespace engine::sdl {
+
+class WindowPlatform : public Platform {
+ public:
+  WindowPlatform();
+  ~WindowPlatform() override;
+  bool Ok() const { return mWindow && mRenderer; }
+
+  void PollInput(InputState& state, bool& quit) override;
+  Vec2 ScreenSize() const override;
+  bool WantsFrame() const override { return true; }
+  void Present(const DrawList& list) override;
+  bool WriteScreenshot(const DrawList& list, const std::string& file) override;
+  AudioBackend& Audio() override;
+  void OpenUrl(const std::string& url) override;
+  bool IsHeadless() const override { return false; }
+  double Now() const override;
+  float WaitForNextFrame(int targetFps) override;
+  int TakePauseChange() override {
+    const int p = mPauseChange;
+    mPauseChange = -1;
+    return p;
+  }
+
+ private:
+  SDL_Rect ScreenRect() const;
+  Vec2 ToScreen(int wx, int wy) const;
+  void SetKey(SDL_Keycode key, bool down);
+  void ToggleFullscreen();
+
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  std::unique_ptr<Drawer> mDrawer;
+  std::unique_ptr<MixerAudio> mAudio;
+  FingerTracker mFingers;
+  InputState* mState = nullptr;
+  std::array<bool, static_cast<int>(Key::Count)> mKeys{};
+  std::array<bool, static_cast<int>(Key::Count)> mPad{};
+  SDL_GameController* mController = nullptr;
+  Uint64 mStart = 0;
+  Uint64 mLastFrame = 0;
+  int mPauseChange = -1;
+  bool mFullscreen = false;
+};
+
+}  // namespace engine::sdl

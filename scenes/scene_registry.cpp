@@ -1,0 +1,13 @@
+#include "engine/scene.h"
+#include "scenes/scene_layouts.h"
+#include "scenes/scene_names.h"
+
+namespace gw {
+
+void RegisterGameScenes() {
+  engine::Scene::Register(kPreTitleScene, BuildPreTitleScene);
+  engine::Scene::Register(kGameScene, BuildGameScene);
+  engine::Scene::Register(kEndingScene, BuildEndingScene);
+}
+
+}  // namespace gw

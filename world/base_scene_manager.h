@@ -1,0 +1,39 @@
+#pragma once
+// The common per-frame driver of the scene controllers: a once-per-second tick that also
+// counts the total play time, and the back key turned into one event per press.
+#include "engine/component.h"
+
+namespace gw {
+
+class BaseSceneManager : public engine::Component {
+ public:
+  BaseSceneManager() { SetWantsUpdate(true); }
+
+  float mTimeMeter = 0;
+  bool mEscapeKeyFlg = false;
+
+  // The frame step (also driven directly by tests).
+  void FrameStep(float deltaTime);
+  // The application's pause change; the base dispatches to the pause or resume hook.
+  virtual void OnPauseChanged(bool paused);
+
+ protected:
+  virtual void SubAwake() {}
+  virtual void SubStart() {}
+  virtual void SubUpdate(float /*deltaTime*/) {}
+  virtual void SubUpdateBySec() {}
+  virtual void SubOnPauseAction() {}
+  virtual void SubOnResumeAction() {}
+  virtual void SubBackKeyAction() {}
+
+  // Whether the back key is held now (the device's back button comes in as Escape; the
+  // controller's B and Back buttons count too).
+  virtual bool IsBackKeyHeld() const;
+
+  void Awake() override { SubAwake(); }
+  void Start() override;
+  void Update(float deltaTime) override { FrameStep(deltaTime); }
+  void OnApplicationPause(bool paused) override { OnPauseChanged(paused); }
+};
+
+}  // namespace gw

@@ -1,0 +1,59 @@
+#pragma once
+// The controller of the game scene: turns touches, keys and the controller into the input
+// record every frame and hands the frame to the pad, the menus and the world; answers the
+// back key; saves the settings when the application goes to the background.
+#include "engine/material.h"
+#include "world/base_scene_manager.h"
+#include "world/input_data.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace gw {
+
+class BackCamera;
+
+class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
+ public:
+  static constexpr float MAX_FRAME_TIME = 0.0625f;
+  static constexpr float ZONE_BORDER = 2.3f;
+
+  engine::Material* OBJ_MATERIAL_BACK = nullptr;
+  engine::Material* OBJ_MATERIAL_FRONT = nullptr;
+  engine::Material* OBJ_MATERIAL_ACCENT = nullptr;
+  engine::Material* UI_MATERIAL_BACK = nullptr;
+  engine::Material* UI_MATERIAL_FRONT = nullptr;
+  engine::Material* UI_MATERIAL_ACCENT = nullptr;
+  engine::Material* COLLIDER_MATERIAL_R = nullptr;
+  engine::Material* COLLIDER_MATERIAL_G = nullptr;
+  engine::Material* COLLIDER_MATERIAL_B = nullptr;
+  BackCamera* BACK_CAMERA = nullptr;
+  // The camera through which touches become world positions.
+  engine::Camera* MAIN_CAMERA = nullptr;
+
+  InputData mInputData;
+
+  // The zone a world x falls in: 0 left, 1 right, 2 jump.
+  static int ZoneOfWorldX(float x) { return x < -ZONE_BORDER ? 0 : x <= ZONE_BORDER ? 1 : 2; }
+
+  void RemapReferences(const engine::CloneMap& map) override {
+    map.Fix(BACK_CAMERA);
+    map.Fix(MAIN_CAMERA);
+  }
+
+ protected:
+  void SubStart() override;
+  void SubUpdate(float deltaTime) override;
+  void SubOnPauseAction() override;
+  void SubBackKeyAction() override;
+
+ private:
+  // Whether a board or a message covers the play, so that no input reaches the world.
+  bool IsInputBlocked() const;
+  void UpdateTouchInput();
+  void UpdateKeyboardInput();
+  void InputEdit();
+};
+
+}  // namespace gw

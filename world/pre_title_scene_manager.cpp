@@ -1,0 +1,57 @@
+#include "world/pre_title_scene_manager.h"
+
+#include "engine/app.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "progress/color_set_master.h"
+#include "progress/global.h"
+#include "progress/my_color_util.h"
+
+namespace gw {
+
+void PreTitleSceneManager::Start() {
+  if (engine::App::HasCurrent()) {
+    engine::App& app = engine::App::Current();
+    app.SetMultiTouchEnabled(true);
+    app.SetTargetFrameRate(60);
+  }
+  // The banner advertisement is requested here once the advertising layer exists.
+  Global& g = Global::Instance();
+  g.SetMaterial(OBJ_MATERIAL_BACK, OBJ_MATERIAL_FRONT, OBJ_MATERIAL_ACCENT, UI_MATERIAL_BACK, UI_MATERIAL_FRONT,
+                UI_MATERIAL_ACCENT);
+  const SystemSaveData& sd = g.GetSystemSD();
+  int back, front, accent;
+  if (sd.GetColorSet() == ColorSetId::ORIGINAL) {
+    back = sd.mMyColorBack;
+    front = sd.mMyColorFront;
+    accent = sd.mMyColorAccent;
+  } else {
+    const ColorSetData& set = ColorSetMaster::GetColorSetData(sd.GetColorSet());
+    back = set.mBackColorValue;
+    front = set.mFrontColorValue;
+    accent = set.mAccentColorValue;
+  }
+  g.SetMaterialColor(MyColorUtil::CreateColor(back), MyColorUtil::CreateColor(front), MyColorUtil::CreateColor(accent));
+  for (engine::Material* m : {COLLIDER_MATERIAL_R, COLLIDER_MATERIAL_G, COLLIDER_MATERIAL_B})
+    if (m) m->color = {0, 0, 0, 0};
+  mCurtainOpenCount = 1.0f;
+}
+
+void PreTitleSceneManager::Update(float deltaTime) {
+  const bool splash = !engine::App::HasCurrent() || engine::App::Current().IsSplashFinished();
+  FadeStep(deltaTime, splash);
+}
+
+void PreTitleSceneManager::FadeStep(float deltaTime, bool splashFinished) {
+  if (!splashFinished) return;
+  if (mCurtainOpenCount <= 0) return;
+  mCurtainOpenCount -= deltaTime;
+  if (mCurtainOpenCount <= 0) {
+    mCurtainOpenCount = 0;
+    if (engine::App::HasCurrent()) engine::App::Current().GetScene().RequestLoadScene("GameScene");
+  }
+  if (IMG_SCREEN_FRONT) IMG_SCREEN_FRONT->SetOpacity(mCurtainOpenCount);
+  if (TXT_LOADING_FRONT) TXT_LOADING_FRONT->color.a = mCurtainOpenCount;
+}
+
+}  // namespace gw
