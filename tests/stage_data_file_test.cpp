@@ -1,6 +1,8 @@
 // The stage file: writing, reading back, and refusing files that are not quite right.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "world/stage_data.h"
@@ -31,6 +33,23 @@ TEST(StageDataFile, WritesTheDocumentedLayout) {
   StageData s = Stage(1, 0, {{"111 21000e1000000,402121", ""}, {"1dﾘ 61PO1ﾘﾘﾘ"}});
   EXPECT_EQ(WriteStageText(s).value(), kSmallFile);
   EXPECT_EQ(ReadStageText(kSmallFile).value(), s);
+}
+
+TEST(StageDataFile, TheExampleInTheFormatNotesReads) {
+  std::ifstream in(std::string(GW_SOURCE_DIR) + "/docs/stage-format.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  std::string text = doc.str();
+  std::size_t start = text.find("```\ngoopwell-stage");
+  ASSERT_NE(start, std::string::npos);
+  start += 4;
+  std::string example = text.substr(start, text.find("```", start) - start);
+  std::string error;
+  auto stage = ReadStageText(example, &error);
+  ASSERT_TRUE(stage.has_value()) << error;
+  EXPECT_EQ(stage->GetRoomCode(1, 0), "111 21000e1000000 31c1");
+  EXPECT_EQ(stage->GetRoomCode(0, 1), "");
+  EXPECT_EQ(WriteStageText(*stage).value(), example);
 }
 
 TEST(StageDataFile, AnyStoredStageReadsBackEqual) {

@@ -84,7 +84,7 @@ constexpr bool CheckTable() {
   return kCodePoints[98] == 0xFF97 && kCodePoints[99] == 0xFF98;
 }
 static_assert(CheckTable(), "the number alphabet is out of order");
-static_assert(kLookup.ascii['0'] == 0 && kLookup.ascii['a'] == 10 && kLookup.ascii['A'] == 36);
+static_assert(kLookup.ascii[0x30] == 0 && kLookup.ascii[0x61] == 10 && kLookup.ascii[0x41] == 36);  // 0 a A
 
 }  // namespace
 
