@@ -1,6 +1,7 @@
 #include "world/room_code.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "world/ex_number_master.h"
 
