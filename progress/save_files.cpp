@@ -1,0 +1,333 @@
+#include "progress/save_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/log.h"
+#include "progress/nrbf.h"
+
+namespace gw {
+namespace {
+
+// --- record shapes ---
+
+constexpr nrbf::MemberShape SYSTEM_MEMBERS[] = {
+    {"mLanguageValue", nrbf::MemberType::INT32}, {"mVolumeSe", nrbf::MemberType::INT32},
+    {"mVolumeBgm", nrbf::MemberType::INT32},     {"mSlimeId", nrbf::MemberType::INT32},
+    {"mColorSet", nrbf::MemberType::INT32},      {"mMyColorBack", nrbf::MemberType::INT32},
+    {"mMyColorFront", nrbf::MemberType::INT32},  {"mMyColorAccent", nrbf::MemberType::INT32},
+    {"mMyBgmColorSet", nrbf::MemberType::INT32}, {"mTotalPlayTime", nrbf::MemberType::INT32},
+    {"mAdClearCount", nrbf::MemberType::INT32},  {"mAdStarCount", nrbf::MemberType::INT32},
+    {"mAdInterCount", nrbf::MemberType::INT32},  {"mDeathCount", nrbf::MemberType::INT32},
+};
+constexpr nrbf::MemberShape PLAY_MEMBERS[] = {{"mRandomSeed", nrbf::MemberType::INT32}};
+constexpr nrbf::MemberShape SCORE_MEMBERS[] = {
+    {"mShortArray", nrbf::MemberType::CHAR_ARRAY},
+    {"mMiddleArray", nrbf::MemberType::CHAR_ARRAY},
+    {"mLongArray", nrbf::MemberType::CHAR_ARRAY},
+    {"mHardArray", nrbf::MemberType::CHAR_ARRAY},
+};
+constexpr nrbf::RecordShape SYSTEM_SHAPE{"SystemSaveData", SYSTEM_MEMBERS};
+constexpr nrbf::RecordShape PLAY_SHAPE{"PlaySaveData", PLAY_MEMBERS};
+constexpr nrbf::RecordShape SCORE_SHAPE{"ScoreSaveData", SCORE_MEMBERS};
+
+// The system record's fields in member order.
+std::array<int32_t*, 14> SystemFields(SystemSaveData& d) {
+  return {&d.mLanguageValue, &d.mVolumeSe,      &d.mVolumeBgm,    &d.mSlimeId,      &d.mColorSet,
+          &d.mMyColorBack,   &d.mMyColorFront,  &d.mMyColorAccent, &d.mMyBgmColorSet, &d.mTotalPlayTime,
+          &d.mAdClearCount,  &d.mAdStarCount,   &d.mAdInterCount, &d.mDeathCount};
+}
+std::array<ScoreArray*, 4> ScoreFields(ScoreSaveData& d) {
+  return {&d.mShortArray, &d.mMiddleArray, &d.mLongArray, &d.mHardArray};
+}
+
+// --- file helpers ---
+
+std::string ErrnoText(std::string_view what) { return std::string(what) + ": " + std::strerror(errno); }
+
+void LogError(const std::string& path, std::string_view message) {
+  engine::DebugLog("save: " + path + ": " + std::string(message));
+}
+
+// False (with a log line) when the answer is not known.
+bool Exists(const std::string& path, bool& exists) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0) {
+    exists = true;
+    return true;
+  }
+  if (errno == ENOENT) {
+    exists = false;
+    return true;
+  }
+  LogError(path, ErrnoText("cannot check the file"));
+  return false;
+}
+
+// Nothing (and no log line) when the file does not exist.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) LogError(path, ErrnoText("cannot open"));
+    return std::nullopt;
+  }
+  std::optional<std::vector<uint8_t>> result;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    LogError(path, ErrnoText("cannot inspect"));
+  } else if (!S_ISREG(st.st_mode)) {
+    LogError(path, "not a regular file");
+  } else if (static_cast<uint64_t>(st.st_size) > SaveFiles::MAX_FILE_SIZE) {
+    LogError(path, "file too large for a save file");
+  } else {
+    std::vector<uint8_t> bytes;
+    std::array<uint8_t, 4096> buffer;
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        LogError(path, ErrnoText("cannot read"));
+        break;
+      }
+      if (n == 0) {
+        result = std::move(bytes);
+        break;
+      }
+      if (bytes.size() + static_cast<size_t>(n) > SaveFiles::MAX_FILE_SIZE) {
+        LogError(path, "file too large for a save file");
+        break;
+      }
+      bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + n);
+    }
+  }
+  ::close(fd);
+  return result;
+}
+
+// Makes a rename or a new file in the directory durable. Failure is logged, not fatal: the
+// data is written, only its survival of a power cut is in doubt.
+void SyncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    LogError(dir, ErrnoText("cannot open the directory to sync it"));
+    return;
+  }
+  if (::fsync(fd) != 0) LogError(dir, ErrnoText("cannot sync the directory"));
+  ::close(fd);
+}
+
+// Creates the file anew and writes all bytes, flushed to the disk.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogError(path, ErrnoText("cannot create"));
+    return false;
+  }
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      LogError(path, ErrnoText("cannot write"));
+      ok = false;
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  if (ok && ::fsync(fd) != 0) {
+    LogError(path, ErrnoText("cannot flush"));
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    LogError(path, ErrnoText("cannot close"));
+    ok = false;
+  }
+  // A half-written main file would be moved over the good backup by the next save; without it
+  // the next start loads the backup and the next save keeps it.
+  if (!ok && ::unlink(path.c_str()) != 0 && errno != ENOENT) LogError(path, ErrnoText("cannot remove"));
+  return ok;
+}
+
+void DeleteGameSaveData(const std::string& path) {
+  bool exists = false;
+  if (!Exists(path, exists) || !exists) return;
+  if (::unlink(path.c_str()) != 0) LogError(path, ErrnoText("cannot delete"));
+}
+
+}  // namespace
+
+// --- record codecs ---
+
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const SystemSaveData& data) {
+  SystemSaveData copy = data;
+  std::vector<nrbf::MemberValue> values;
+  for (int32_t* field : SystemFields(copy)) values.push_back({*field, std::nullopt});
+  return nrbf::WriteRecord(SYSTEM_SHAPE, values);
+}
+
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const PlaySaveData& data) {
+  const nrbf::MemberValue values[] = {{data.mRandomSeed, std::nullopt}};
+  return nrbf::WriteRecord(PLAY_SHAPE, values);
+}
+
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const ScoreSaveData& data) {
+  ScoreSaveData copy = data;
+  std::vector<nrbf::MemberValue> values;
+  for (ScoreArray* field : ScoreFields(copy)) values.push_back({0, *field});
+  return nrbf::WriteRecord(SCORE_SHAPE, values);
+}
+
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, SystemSaveData& out, std::string& error) {
+  std::vector<nrbf::MemberValue> values;
+  if (!nrbf::ReadRecord(bytes, SYSTEM_SHAPE, values, error)) return false;
+  SystemSaveData data;
+  const auto fields = SystemFields(data);
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i].int32;
+  out = data;
+  return true;
+}
+
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, PlaySaveData& out, std::string& error) {
+  std::vector<nrbf::MemberValue> values;
+  if (!nrbf::ReadRecord(bytes, PLAY_SHAPE, values, error)) return false;
+  out.mRandomSeed = values[0].int32;
+  return true;
+}
+
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, ScoreSaveData& out, std::string& error) {
+  std::vector<nrbf::MemberValue> values;
+  if (!nrbf::ReadRecord(bytes, SCORE_SHAPE, values, error)) return false;
+  ScoreSaveData data;
+  const auto fields = ScoreFields(data);
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = std::move(values[i].chars);
+  out = std::move(data);
+  return true;
+}
+
+// --- names and paths ---
+
+std::string_view GetSaveKindName(SaveKind kind) {
+  switch (kind) {
+    case SaveKind::SYSTEM: return "system";
+    case SaveKind::PLAY: return "play";
+    case SaveKind::SCORE: return "score";
+  }
+  return "";
+}
+
+std::string_view GetSaveSourceName(SaveSource source) {
+  switch (source) {
+    case SaveSource::MAIN: return "main";
+    case SaveSource::BACKUP: return "backup";
+    case SaveSource::DEFAULTS: return "defaults";
+  }
+  return "";
+}
+
+std::string SaveFiles::MakePathFormat(std::string_view dir) {
+  return std::string(dir) + "/goopwell{0}_{1}{2}.bytes";
+}
+
+std::string SaveFiles::FormatPath(std::string_view pathFormat, SaveKind kind, bool backup) {
+  const std::string_view args[] = {"", GetSaveKindName(kind), backup ? "_bk" : ""};
+  std::string out;
+  for (size_t i = 0; i < pathFormat.size(); ++i) {
+    if (pathFormat[i] == '{' && i + 2 < pathFormat.size() && pathFormat[i + 2] == '}' && pathFormat[i + 1] >= '0' &&
+        pathFormat[i + 1] <= '2') {
+      out += args[pathFormat[i + 1] - '0'];
+      i += 2;
+    } else {
+      out += pathFormat[i];
+    }
+  }
+  return out;
+}
+
+SaveFiles::SaveFiles(std::string_view dir) : mDir(dir), mPathFormat(MakePathFormat(dir)) {}
+
+std::string SaveFiles::GetPath(SaveKind kind, bool backup) const { return FormatPath(mPathFormat, kind, backup); }
+
+// --- loading ---
+
+template <class Record>
+bool SaveFiles::LoadSaveData(const std::string& path, Record& out) const {
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) return false;
+  std::string error;
+  if (!DecodeSaveRecord(*bytes, out, error)) {
+    LogError(path, "unreadable record: " + error);
+    return false;
+  }
+  return true;
+}
+
+template <class Record>
+SaveSource SaveFiles::LoadRecord(SaveKind kind, Record& out) const {
+  if (LoadSaveData(GetPath(kind, false), out)) return SaveSource::MAIN;
+  if (LoadSaveData(GetPath(kind, true), out)) return SaveSource::BACKUP;
+  return SaveSource::DEFAULTS;
+}
+
+SaveSource SaveFiles::Load(SystemSaveData& out) const {
+  const SaveSource source = LoadRecord(SaveKind::SYSTEM, out);
+  if (source == SaveSource::DEFAULTS) out.InitSystemSaveData();
+  return source;
+}
+
+SaveSource SaveFiles::Load(PlaySaveData& out) const {
+  const SaveSource source = LoadRecord(SaveKind::PLAY, out);
+  if (source == SaveSource::DEFAULTS) out.InitPlaySaveData();
+  return source;
+}
+
+SaveSource SaveFiles::Load(ScoreSaveData& out) const {
+  const SaveSource source = LoadRecord(SaveKind::SCORE, out);
+  if (source == SaveSource::DEFAULTS) out.InitScoreSaveData();
+  return source;
+}
+
+// --- saving and deleting ---
+
+bool SaveFiles::SaveBytes(SaveKind kind, const std::optional<std::vector<uint8_t>>& bytes) const {
+  const std::string mainPath = GetPath(kind, false);
+  const std::string backupPath = GetPath(kind, true);
+  if (!bytes) {
+    LogError(mainPath, "record holds a char that cannot be written; not saved");
+    return false;
+  }
+  bool mainExists = false;
+  if (!Exists(mainPath, mainExists)) return false;
+  if (mainExists) {
+    bool backupExists = false;
+    if (!Exists(backupPath, backupExists)) return false;
+    if (backupExists && ::unlink(backupPath.c_str()) != 0) {
+      LogError(backupPath, ErrnoText("cannot delete the old backup"));
+      return false;
+    }
+    if (::rename(mainPath.c_str(), backupPath.c_str()) != 0) {
+      LogError(mainPath, ErrnoText("cannot move to the backup name"));
+      return false;
+    }
+    SyncDirectory(mDir);
+  }
+  if (!WriteWholeFile(mainPath, *bytes)) return false;
+  SyncDirectory(mDir);
+  return true;
+}
+
+bool SaveFiles::Save(const SystemSaveData& data) const { return SaveBytes(SaveKind::SYSTEM, EncodeSaveRecord(data)); }
+bool SaveFiles::Save(const PlaySaveData& data) const { return SaveBytes(SaveKind::PLAY, EncodeSaveRecord(data)); }
+bool SaveFiles::Save(const ScoreSaveData& data) const { return SaveBytes(SaveKind::SCORE, EncodeSaveRecord(data)); }
+
+void SaveFiles::Delete(SaveKind kind) const {
+  DeleteGameSaveData(GetPath(kind, false));
+  DeleteGameSaveData(GetPath(kind, true));
+}
+
+}  // namespace gw
