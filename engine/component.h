@@ -16,19 +16,17 @@ class Component;
 // inside the template point into the copy afterwards.
 class CloneMap {
  public:
-  std::unordered_map<const Object*, Object*> objects;
-  std::unordered_map<const Component*, Component*> components;
+  // Keyed by address, so that fields of incomplete types can be fixed too. A field must
+  // point at the object or component itself (its first base for a component).
+  std::unordered_map<const void*, void*> entries;
+
+  void Add(const void* original, void* copy) { entries[original] = copy; }
 
   template <class T>
   void Fix(T*& ref) const {
     if (!ref) return;
-    if constexpr (std::is_base_of_v<Object, T>) {
-      auto it = objects.find(ref);
-      if (it != objects.end()) ref = static_cast<T*>(it->second);
-    } else {
-      auto it = components.find(ref);
-      if (it != components.end()) ref = static_cast<T*>(it->second);
-    }
+    auto it = entries.find(static_cast<const void*>(ref));
+    if (it != entries.end()) ref = static_cast<T*>(it->second);
   }
 };
 

@@ -56,7 +56,7 @@ Object* CopyTree(Scene& scene, const Object& src, Object* parent, CloneMap& map,
   dst->SetLocalEuler(src.GetLocalEuler());
   dst->SetLocalScale(src.GetLocalScale());
   if (parent) dst->SetParent(parent, false);
-  map.objects[&src] = dst;
+  map.Add(&src, dst);
   pairs.emplace_back(dst, &src);
   for (const Object* child : src.GetChildren()) CopyTree(scene, *child, dst, map, pairs);
   return dst;
@@ -71,7 +71,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
   for (auto& [dst, src] : pairs) {
     for (auto& c : src->GetComponents()) {
       std::unique_ptr<Component> copy = c->Clone();
-      map.components[c.get()] = copy.get();
+      map.Add(c.get(), copy.get());
       dst->Attach(std::move(copy));
     }
   }

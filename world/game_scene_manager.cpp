@@ -11,6 +11,11 @@ namespace gw {
 using engine::Input;
 using engine::Key;
 
+void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(BACK_CAMERA);
+  map.Fix(MAIN_CAMERA);
+}
+
 void GameSceneManager::SubStart() {
   if (BACK_CAMERA && UI_MATERIAL_BACK) BACK_CAMERA->SetBackCameraColor(UI_MATERIAL_BACK->color);
 }

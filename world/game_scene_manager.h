@@ -37,10 +37,7 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   // The zone a world x falls in: 0 left, 1 right, 2 jump.
   static int ZoneOfWorldX(float x) { return x < -ZONE_BORDER ? 0 : x <= ZONE_BORDER ? 1 : 2; }
 
-  void RemapReferences(const engine::CloneMap& map) override {
-    map.Fix(BACK_CAMERA);
-    map.Fix(MAIN_CAMERA);
-  }
+  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   void SubStart() override;
