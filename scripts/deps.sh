@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, if any is missing.
+# Runs apt-get as root, or through sudo for a player.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
+  fonts-misaki
+  nlohmann-json3-dev libvorbis-dev libpng-dev zlib1g-dev
+)
+if [ "${1:-}" = "--tests" ]; then
+  # GoogleTest, Google Benchmark, and the .NET runtime whose BinaryFormatter checks our saves.
+  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime)
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
