@@ -1,0 +1,33 @@
+#pragma once
+// The full-screen transition over the play and the menus: sliding doors, stripes, or a wall
+// from the top or the bottom, each driven by one number from 0 (open) to 1 (closed).
+#include "engine/component.h"
+
+namespace engine {
+class Object;
+}
+
+namespace gw {
+
+class CurtainPanel : public engine::ComponentOf<CurtainPanel> {
+ public:
+  // The kind's names match the pieces' fields, so the kinds live in a scoped enumeration.
+  enum class TYPE { ZERO = 0, BLOCK_DOOR = 1, STRIPE = 2, WALL_TOP = 3, WALL_BOTTOM = 4 };
+  static constexpr float CURTAIN_WIDTH = 160.0f;
+  static constexpr float THRESHOLD = 0.6f;
+
+  engine::Object* BLOCK_DOOR_LEFT = nullptr;
+  engine::Object* BLOCK_DOOR_RIGHT = nullptr;
+  engine::Object* STRIPE_LEFT = nullptr;
+  engine::Object* STRIPE_RIGHT = nullptr;
+  engine::Object* WALL_TOP = nullptr;
+  engine::Object* WALL_BOTTOM = nullptr;
+  TYPE mType = TYPE::ZERO;
+
+  void ChangeType(TYPE type, float initRatio);
+  void UpdateCurtain(float ratio);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace gw

@@ -1,0 +1,47 @@
+#include "world/pad.h"
+
+#include "engine/object.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "progress/global.h"
+#include "world/input_data.h"
+
+namespace gw {
+
+void Pad::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(IMG_BTN_LEFT);
+  map.Fix(IMG_BTN_RIGHT);
+  map.Fix(IMG_BTN_JUMP);
+  map.Fix(TXT_CATEGORY);
+  map.Fix(TXT_STAGE);
+  map.Fix(TXT_LIFE);
+}
+
+void Pad::UpdatePad(const InputData& in) {
+  auto update = [](bool held, bool& cache, engine::UiImage* img, const engine::Sprite* on, const engine::Sprite* off) {
+    if (held == cache) return;
+    cache = held;
+    if (img) img->sprite = held ? on : off;
+  };
+  update(in.IsHoldLeft(), mCacheLeft, IMG_BTN_LEFT, SPRITE_BTN_LEFT_ON, SPRITE_BTN_LEFT_OFF);
+  update(in.IsHoldRight(), mCacheRight, IMG_BTN_RIGHT, SPRITE_BTN_RIGHT_ON, SPRITE_BTN_RIGHT_OFF);
+  update(in.IsHoldJump(), mCacheJump, IMG_BTN_JUMP, SPRITE_BTN_JUMP_ON, SPRITE_BTN_JUMP_OFF);
+}
+
+void Pad::UpdateStageName(CategoryId::ID category, int stageNo) {
+  const bool eng = Global::Instance().IsEnglish();
+  if (TXT_CATEGORY) TXT_CATEGORY->SetText(CategoryId::GetShortLabel(category, eng));
+  if (TXT_STAGE) TXT_STAGE->SetText((eng ? "No" : "ステージ ") + std::to_string(stageNo));
+}
+
+void Pad::UpdateLife(int now, int max) {
+  std::string marks;
+  for (int i = 0; i < max; ++i) marks += i < now ? "●" : "○";
+  if (TXT_LIFE) TXT_LIFE->SetText(std::move(marks));
+}
+
+void Pad::SetVisible(bool visible) {
+  if (GetObject().IsActiveSelf() != visible) GetObject().SetActive(visible);
+}
+
+}  // namespace gw

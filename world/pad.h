@@ -1,0 +1,44 @@
+#pragma once
+// The heads-up display of the play: the three buttons light up while held, the course and
+// stage label, and the row of life marks.
+#include "core/category_id.h"
+#include "engine/component.h"
+#include "engine/sprite.h"
+
+namespace engine {
+class UiImage;
+class UiText;
+}  // namespace engine
+
+namespace gw {
+
+class InputData;
+
+class Pad : public engine::ComponentOf<Pad> {
+ public:
+  const engine::Sprite* SPRITE_BTN_LEFT_ON = nullptr;
+  const engine::Sprite* SPRITE_BTN_LEFT_OFF = nullptr;
+  const engine::Sprite* SPRITE_BTN_RIGHT_ON = nullptr;
+  const engine::Sprite* SPRITE_BTN_RIGHT_OFF = nullptr;
+  const engine::Sprite* SPRITE_BTN_JUMP_ON = nullptr;
+  const engine::Sprite* SPRITE_BTN_JUMP_OFF = nullptr;
+  engine::UiImage* IMG_BTN_LEFT = nullptr;
+  engine::UiImage* IMG_BTN_RIGHT = nullptr;
+  engine::UiImage* IMG_BTN_JUMP = nullptr;
+  engine::UiText* TXT_CATEGORY = nullptr;
+  engine::UiText* TXT_STAGE = nullptr;
+  engine::UiText* TXT_LIFE = nullptr;
+  bool mCacheLeft = false;
+  bool mCacheRight = false;
+  bool mCacheJump = false;
+
+  void UpdatePad(const InputData& inputData);
+  void UpdateStageName(CategoryId::ID category, int stageNo);
+  void UpdateLife(int now, int max);
+  // Shown exactly while no menu board is open (the world decides).
+  void SetVisible(bool visible);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace gw
