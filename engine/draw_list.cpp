@@ -138,10 +138,19 @@ void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
     const Affine view = cam->WorldToScreenMatrix(screen);
     for (const SpriteRenderer* r : sprites) {
       if (!(r->layer & cam->cullingMask) || !r->sprite) continue;
-      const Affine quad = view * r->GetObject().WorldMatrix() *
-                          Affine{r->drawSize.x, 0, 0, r->drawSize.y, -r->pivot.x * r->drawSize.x,
-                                 -r->pivot.y * r->drawSize.y};
-      EmitQuad(quad, screen.y, r->sprite, r->FinalColor(), out);
+      const Affine base = view * r->GetObject().WorldMatrix();
+      const float ox = -r->pivot.x * r->drawSize.x, oy = -r->pivot.y * r->drawSize.y;
+      if (r->tiled && (r->drawSize.x > 1.0f || r->drawSize.y > 1.0f)) {
+        // One cell of the picture per unit; a last partial cell is squeezed, not cut.
+        const int nx = std::max(1, static_cast<int>(std::lround(r->drawSize.x)));
+        const int ny = std::max(1, static_cast<int>(std::lround(r->drawSize.y)));
+        const float cw = r->drawSize.x / nx, ch = r->drawSize.y / ny;
+        for (int j = 0; j < ny; ++j)
+          for (int i = 0; i < nx; ++i)
+            EmitQuad(base * Affine{cw, 0, 0, ch, ox + i * cw, oy + j * ch}, screen.y, r->sprite, r->FinalColor(), out);
+      } else {
+        EmitQuad(base * Affine{r->drawSize.x, 0, 0, r->drawSize.y, ox, oy}, screen.y, r->sprite, r->FinalColor(), out);
+      }
     }
     DrawCmd pop;
     pop.kind = DrawCmd::Kind::ClipPop;

@@ -19,6 +19,9 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   Vec2 pivot{0, 0};
   int sortingOrder = 0;
   unsigned layer = 1;
+  // Tiled: the picture repeats at one unit per cell across the draw size instead of
+  // stretching (blocks larger than one unit).
+  bool tiled = false;
 
   void SetSprite(const Sprite* s) { sprite = s; }
   // The draw size matches the picture's own size at 22 pixels per unit.
