@@ -177,16 +177,18 @@ void Scene::UnregisterCollider(Collider* c) {
 }
 
 void Scene::DropContacts(Collider* c, bool notifyOthers) {
-  std::vector<Contact> ended;
+  // A scratch list kept between calls: switching pooled boxes on and off allocates nothing.
+  mContactsEnded.clear();
   for (const Contact& k : mContacts)
-    if (k.detector == c || k.other == c) ended.push_back(k);
-  if (ended.empty()) return;
+    if (k.detector == c || k.other == c) mContactsEnded.push_back(k);
+  if (mContactsEnded.empty()) return;
   mContacts.erase(std::remove_if(mContacts.begin(), mContacts.end(),
                                  [c](const Contact& k) { return k.detector == c || k.other == c; }),
                   mContacts.end());
   if (!notifyOthers) return;
   // The box that went away tells the boxes it was touching that the contact has ended.
-  for (const Contact& k : ended) {
+  for (size_t n = 0; n < mContactsEnded.size(); ++n) {
+    const Contact k = mContactsEnded[n];
     Collider* partner = k.detector == c ? k.other : k.detector;
     if (!partner->IsActiveAndEnabled()) continue;
     Object& o = partner->GetObject();
@@ -225,9 +227,9 @@ void Scene::RunTriggerStep() {
   };
   // Keep the contact lists as they were before any callback runs; callbacks may move
   // objects or switch them off.
-  std::vector<Contact> previous;
+  std::vector<Contact>& previous = mContactsPrev;
   previous.swap(mContacts);
-  mContacts = mContactsNext;
+  mContacts.assign(mContactsNext.begin(), mContactsNext.end());
   for (const Contact& k : mContactsNext) {
     const bool known = std::any_of(previous.begin(), previous.end(), [&](const Contact& p) { return same(p, k); });
     if (!k.detector->mRegistered || !k.other->mRegistered) continue;

@@ -86,6 +86,8 @@ class Scene {
   };
   std::vector<Contact> mContacts;
   std::vector<Contact> mContactsNext;
+  std::vector<Contact> mContactsPrev;
+  std::vector<Contact> mContactsEnded;
   std::string mPendingLoad;
   std::string mSceneName;
   long mCreatedObjects = 0;
