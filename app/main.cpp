@@ -20,6 +20,7 @@
 #include "engine/sdl/window.h"
 #include "engine/system_info.h"
 #include "engine/time.h"
+#include "present/audio_manager.h"
 #include "scenes/scene_names.h"
 #include "tools/game/save_tool.h"
 
@@ -151,5 +152,7 @@ int main(int argc, char** argv) {
   if (!o.dataDir.empty()) engine::SetUserDataDir(o.dataDir);
   if (!o.assets.empty()) engine::SetAssetRoot(o.assets);
   gw::RegisterGameScenes();
+  // The saved volumes reach the audio manager when the save files are first loaded.
+  gw::AudioManager::InstallVolumeHook();
   return o.headless ? RunHeadless(o) : RunWindow();
 }

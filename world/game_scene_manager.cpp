@@ -4,6 +4,8 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "progress/back_camera.h"
+#include "present/audio_manager.h"
+#include "progress/color_set_master.h"
 #include "progress/global.h"
 
 namespace gw {
@@ -18,6 +20,10 @@ void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
 
 void GameSceneManager::SubStart() {
   if (BACK_CAMERA && UI_MATERIAL_BACK) BACK_CAMERA->SetBackCameraColor(UI_MATERIAL_BACK->color);
+  // The music of the saved colour set; the player's own set plays the music it was given.
+  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  const ColorSetId::ID set = sd.GetColorSet() == ColorSetId::ORIGINAL ? sd.GetMyBgmColorSet() : sd.GetColorSet();
+  AudioManager::Instance().PlayBgm(ColorSetMaster::GetColorSetData(set).mBgm, true);
 }
 
 bool GameSceneManager::IsInputBlocked() const {
