@@ -47,6 +47,12 @@ const StageData* StageMaster::GetStageData(CategoryId::ID category, int stageNo)
   return it->second.get();
 }
 
+const StageData* StageMaster::SetStageData(CategoryId::ID category, int stageNo, StageData stage) {
+  auto& slot = Cache()[std::make_pair(static_cast<int>(category), stageNo)];
+  slot = std::make_unique<const StageData>(std::move(stage));
+  return slot.get();
+}
+
 void StageMaster::ClearCache() { Cache().clear(); }
 
 }  // namespace gw

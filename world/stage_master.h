@@ -17,6 +17,10 @@ class StageMaster {
   // course's file name: SHORT 7 -> "StageDatas/Short/StageShort_007".
   static std::string GetStagePath(CategoryId::ID category, int stageNo);
 
+  // Puts a stage in place of the asset (the stage tools play sources that are not compiled
+  // yet; tests play stages of their own). It stays until ClearCache.
+  static const StageData* SetStageData(CategoryId::ID category, int stageNo, StageData stage);
+
   // Forgets every stage read so far (tests and tools that change the files or the asset root).
   static void ClearCache();
 };
