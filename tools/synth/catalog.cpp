@@ -67,7 +67,12 @@ static Rendered RenderOne(const std::string& path) {
     r.error = "cannot read " + path;
     return r;
   }
-  r.sourceHash = Fnv1a64(text.data(), text.size());
+  // Line endings do not count, so a checkout with CRLF endings still matches.
+  std::string lf;
+  lf.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') lf.push_back(c);
+  r.sourceHash = Fnv1a64(lf.data(), lf.size());
   ParseResult p = ParseScore(text, path);
   if (!p.ok) {
     r.error = p.error;
