@@ -9,6 +9,26 @@ namespace engine {
 
 bool Component::IsActiveAndEnabled() const { return mOwner && mOwner->IsActiveInHierarchy(); }
 
+namespace {
+// A copy of a child list to walk while hooks may move children. Small families stay off the
+// heap, so that switching a pooled object on or off allocates nothing.
+class ChildSnapshot {
+ public:
+  explicit ChildSnapshot(const std::vector<Object*>& children) : mSize(children.size()) {
+    if (mSize <= kInline) std::copy(children.begin(), children.end(), mInline);
+    else mHeap = children;
+  }
+  Object* const* begin() const { return mSize <= kInline ? mInline : mHeap.data(); }
+  Object* const* end() const { return begin() + mSize; }
+
+ private:
+  static constexpr size_t kInline = 16;
+  size_t mSize;
+  Object* mInline[kInline];
+  std::vector<Object*> mHeap;
+};
+}  // namespace
+
 Object::Object(Scene& scene, std::string name) : mScene(scene), mName(std::move(name)) {}
 Object::~Object() = default;
 
@@ -40,7 +60,7 @@ void Object::Activate() {
       mScene.OnComponentEnabled(c);
     }
   }
-  std::vector<Object*> children = mChildren;
+  const ChildSnapshot children(mChildren);
   for (Object* child : children)
     if (child->mParent == this) child->RefreshHierarchyActive(mActiveInHierarchy);
 }
@@ -53,7 +73,7 @@ void Object::Deactivate() {
       c->OnDisable();
     }
   }
-  std::vector<Object*> children = mChildren;
+  const ChildSnapshot children(mChildren);
   for (Object* child : children)
     if (child->mParent == this) child->RefreshHierarchyActive(false);
 }
