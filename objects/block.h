@@ -1,0 +1,98 @@
+#pragma once
+// A block: a solid rectangle of whole units with a picture and a trigger box tagged "Block".
+// The kinds add behaviour: moving back and forth or on a circle, blinking, lifts, conveyor
+// belts, special pictures and boxes that switch on and off.
+#include <string>
+#include <string_view>
+
+#include "engine/sprite.h"
+#include "objects/base_obj.h"
+#include "objects/block_type_id.h"
+
+namespace engine {
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace gw {
+
+struct BlockRecord;
+
+class Block : public engine::ComponentOf<Block, BaseObj> {
+ public:
+  // Where a blinking block puts its box (local X) while it is off.
+  static constexpr float OBJ_COLLIDER_ESCAPE_VALUE = 9999.0f;
+
+  // Template: the box object, a direct child tagged "Block" holding a unit square.
+  engine::Object* OBJ_COLLIDER = nullptr;
+  BlockTypeId::ID BLOCK_TYPE = BlockTypeId::NORMAL;
+  int BASE_POS_X = 0;
+  int BASE_POS_Y = 0;
+  bool FLG1_SKELETON = false;
+  bool FLG2_REVERSE_X = false;
+  bool FLG3_REVERSE_Y = false;
+  bool FLG4_YOYAKU = false;
+  bool FLG5_YOYAKU = false;
+  bool FLG6_YOYAKU = false;
+  int ROOP_TIME = 0;    // tenths of a second
+  int START_RATIO = 0;  // percent (lift: departure delay in tenths of a second)
+  int OPTION_1 = 0;
+  int OPTION_2 = 0;
+  int OPTION_3 = 0;
+
+  engine::SpriteRenderer* mSpriteRenderer = nullptr;
+  int mBaseWidth = 1;
+  int mBaseHeight = 1;
+  float mTotalRoopTime = 0;
+  float mCurrentRoopTime = 0;
+  float mTmp1 = 0;
+  float mTmp2 = 0;
+
+  // Set up from a block record, or from the values it carries when the record is empty.
+  void InitBlock(std::string_view initCode);
+  // The block's record; empty for a ZERO block. Puts the block back into its starting pose.
+  std::string CreateCode();
+
+  int GetBlockWidth() const;
+  int GetBlockHeight() const;
+  // A belt's speeds in units per second.
+  float GetConveyorBeltMoveX() const { return mTmp1; }
+  float GetConveyorBeltMoveY() const { return mTmp2; }
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void SubAwake() override;
+  void SubUpdate(float deltaTime) override;
+
+ private:
+  void SetOpacity(float opacity);
+  void ApplyRecord(const BlockRecord& r);
+  void InitBlockByType();
+  void UpdateBlockByType(float deltaTime);
+  // Adds the step to the cycle time and wraps it once; returns the phase 0..1.
+  float StepCycle(float deltaTime);
+  float SignX() const { return FLG2_REVERSE_X ? -1.0f : 1.0f; }
+  float SignY() const { return FLG3_REVERSE_Y ? -1.0f : 1.0f; }
+  void SetColliderOffsetX(float x);
+
+  void InitMoveConstantSpeed();
+  void UpdateMoveConstantSpeed(float deltaTime);
+  void InitMoveRotation();
+  void UpdateMoveRotation(float deltaTime);
+  void InitBlink();
+  void UpdateBlink(float deltaTime);
+  void InitLift();
+  void UpdateLift(float deltaTime);
+  void InitConveyorBelt();
+  void UpdateConveyorBelt(float deltaTime);
+  void InitSpecial();
+  void InitOnOff();
+  void UpdateOnOff(float deltaTime);
+
+  // The picture chosen from the block sheet; belts and special blocks show other pictures,
+  // and the record keeps this one.
+  const engine::Sprite* mSheetSprite = nullptr;
+};
+
+}  // namespace gw

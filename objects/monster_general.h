@@ -1,0 +1,85 @@
+#pragma once
+// The one concrete monster: bat, cannon, drill, wisp or missile, chosen by MONSTER_ID.
+#include <string>
+#include <string_view>
+
+#include "objects/base_monster.h"
+#include "objects/monster_id.h"
+
+namespace engine {
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace gw {
+
+class MonsterGeneral : public engine::ComponentOf<MonsterGeneral, BaseMonster> {
+ public:
+  static constexpr float WISP_ATTACK_TIME = 0.4f;
+  static constexpr float MISSLE_BORN_TIME = 0.3f;
+  static constexpr float MISSLE_BOM_TIME = 0.3f;
+  static constexpr float MISSLE_PIC_INTERVAL = 0.06f;
+  static constexpr float MISSLE_BASE_SPEED = 50.0f;
+
+  // Template: parent of the two pictures (rotated, offset and mirrored).
+  engine::Object* BODY_GROUP = nullptr;
+  engine::SpriteRenderer* SPRITE_PIC = nullptr;
+  // Drill tip, wisp and missile attack flash; its object being active also means it hurts.
+  engine::SpriteRenderer* SPRITE_ACCENT = nullptr;
+  // Template: the box object, a direct child tagged "Monster".
+  engine::Object* COLLIDER = nullptr;
+  MonsterId::ID MONSTER_ID = MonsterId::BAT;
+  int BASE_POS_X = 0;
+  int BASE_POS_Y = 0;
+  int MOVE_RANGE_LEFT = 2;
+  int MOVE_RANGE_RIGHT = 1;
+  int MOVE_RANGE_TOP = 1;
+  int MOVE_RANGE_BOTTOM = 3;
+  bool FLG1_LEFT_START = false;
+  bool FLG2_YOYAKU = false;
+  bool FLG3_YOYAKU = false;
+  bool FLG4_YOYAKU = false;
+  bool FLG5_YOYAKU = false;
+  bool FLG6_YOYAKU = false;
+  int OPTION_1 = 0;
+  int OPTION_2 = 0;
+  int OPTION_3 = 0;
+  bool mLeftFlg = false;
+  float mMinX = 0;
+  float mMaxX = 0;
+  float mMinY = 0;
+  float mMaxY = 0;
+  int mPicIndex = 0;
+  float mPicChangeCount = 0;
+  float mTmpValue1 = 0;
+  float mTmpValue2 = 0;
+
+  void ChangePic(int index, bool accent);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void SubSetLeftFlg(bool flg, bool init) override;
+  bool SubIsLeft() const override { return mLeftFlg; }
+
+  std::string SubCreateCode() override;
+  void SubInitMonster(std::string_view initCode) override;
+  void SubUpdateMonster(float deltaTime, bool parasite) override;
+  void SubInputAction(const InputData& inputData) override;
+  void SubFinishParasiteAction(SlimeStatusData& slimeSt) override;
+  bool SubIsAbleParasite() const override;
+  bool SubHasDamage() const override;
+
+ private:
+  void UpdateBat(float deltaTime, bool parasite);
+  void UpdateCannon(float deltaTime, bool parasite);
+  void UpdateDrill(float deltaTime);
+  void UpdateWisp(float deltaTime, bool parasite);
+  void UpdateMissle(float deltaTime, bool parasite);
+  // Off and on again, so that an overlap that already exists is reported as newly begun.
+  void ReArmCollider();
+  void SetAccentActive(bool active);
+  bool IsAccentActive() const;
+};
+
+}  // namespace gw
