@@ -1,60 +1,14 @@
-// Rooms are rebuilt often; reading a room code must not touch the heap. This file replaces the
-// global allocation functions of the test binary with ones that count while a flag is set.
+// Rooms are rebuilt often; reading a room code must not touch the heap.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 #include <string>
 
+#include "alloc_counter.h"
 #include "world/room_code.h"
 
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
 
-void* Allocate(std::size_t size, std::size_t align) {
-  if (gCounting) ++gAllocations;
-  if (size == 0) size = 1;
-  void* p = nullptr;
-  if (align <= alignof(std::max_align_t)) {
-    p = std::malloc(size);
-  } else {
-    size = (size + align - 1) / align * align;  // aligned_alloc wants a multiple of the alignment
-    p = std::aligned_alloc(align, size);
-  }
-  return p;
-}
-void* AllocateOrThrow(std::size_t size, std::size_t align) {
-  void* p = Allocate(size, align);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return AllocateOrThrow(n, 0); }
-void* operator new[](std::size_t n) { return AllocateOrThrow(n, 0); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, 0); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, 0); }
-void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(n, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(n, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -88,16 +42,16 @@ TEST(RoomCodeAlloc, WalkingADenseRoomAllocatesNothing) {
   code += " ";  // and an empty group at the end
 
   Summer walk;
-  gAllocations = 0;
-  gCounting = true;
+  gwtest::AllocCounter::count = 0;
+  gwtest::AllocCounter::counting = true;
   gw::RoomWalkResult result = gw::ForEachRoomRecord(code, walk);
   gw::RoomWalkResult empty = gw::ForEachRoomRecord("", walk);
   auto block = gw::ReadBlockRecord("28aPﾘ3dvE5ﾊ0ｱ");
   auto monster = gw::ReadMonsterRecord("55ﾘP9ﾘvabc");
   gw::RecordFault fault = gw::CheckRecord("2100");
-  gCounting = false;
+  gwtest::AllocCounter::counting = false;
 
-  EXPECT_EQ(gAllocations, 0);
+  EXPECT_EQ(gwtest::AllocCounter::count, 0);
   EXPECT_EQ(result.read, 1 + 40 * 5);
   EXPECT_EQ(result.skipped, 5 * 3);
   EXPECT_EQ(empty.read, 1);
@@ -109,10 +63,10 @@ TEST(RoomCodeAlloc, WalkingADenseRoomAllocatesNothing) {
 
 TEST(RoomCodeAlloc, TheCounterSeesAllocations) {
   // Shows the counter works, so the zero above means something.
-  gAllocations = 0;
-  gCounting = true;
+  gwtest::AllocCounter::count = 0;
+  gwtest::AllocCounter::counting = true;
   std::string written = gw::WriteBlockRecord(gw::ReadBlockRecord("28aPﾘ3dvE5ﾊ0ｱ").value());
-  gCounting = false;
+  gwtest::AllocCounter::counting = false;
   EXPECT_EQ(written, "28aPﾘ3dvE5ﾊ0ｱ");
-  EXPECT_GT(gAllocations, 0);
+  EXPECT_GT(gwtest::AllocCounter::count, 0);
 }
