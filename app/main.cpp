@@ -22,6 +22,8 @@
 #include "engine/time.h"
 #include "present/audio_manager.h"
 #include "scenes/scene_names.h"
+#include "core/category_id.h"
+#include "world/game_scene_manager.h"
 #include "tools/game/save_tool.h"
 
 namespace {
@@ -33,12 +35,14 @@ struct Options {
   std::string dataDir;
   std::string assets;
   int width = 616, height = 924;
+  std::string stageCourse;
+  int stageNo = 0;
 };
 
 void Usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: goopwell [--data-dir DIR] [--assets DIR]\n"
-               "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR]\n"
+               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N]\n"
+               "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n");
 }
@@ -82,6 +86,19 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
       if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 60 || o.height < 90 ||
           o.width > 4096 || o.height > 4096) {
         std::fprintf(stderr, "goopwell: --size needs WxH, e.g. 616x924\n");
+        return 2;
+      }
+    } else if (a == "--stage") {
+      // Straight into a stage: --stage Short 3
+      if (i + 2 >= args.size()) {
+        std::fprintf(stderr, "goopwell: --stage needs a course (Zero, Short, Middle, Long, Hard) and a number\n");
+        return 2;
+      }
+      o.stageCourse = args[++i];
+      char* end = nullptr;
+      o.stageNo = static_cast<int>(std::strtol(args[++i].c_str(), &end, 10));
+      if (!end || *end || o.stageNo < 1) {
+        std::fprintf(stderr, "goopwell: --stage needs a stage number from 1\n");
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -151,6 +168,16 @@ int main(int argc, char** argv) {
   if (const int rc = ParseOptions(args, o); rc != 0) return rc < 0 ? 0 : rc;
   if (!o.dataDir.empty()) engine::SetUserDataDir(o.dataDir);
   if (!o.assets.empty()) engine::SetAssetRoot(o.assets);
+  if (!o.stageCourse.empty()) {
+    int course = -1;
+    for (int c = gw::CategoryId::ZERO; c < gw::CategoryId::NUM; ++c)
+      if (gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(c)) == o.stageCourse) course = c;
+    if (course < 0) {
+      std::fprintf(stderr, "goopwell: unknown course '%s' (Zero, Short, Middle, Long, Hard)\n", o.stageCourse.c_str());
+      return 2;
+    }
+    gw::GameSceneManager::SetStartStage(static_cast<gw::CategoryId::ID>(course), o.stageNo);
+  }
   gw::RegisterGameScenes();
   // The saved volumes reach the audio manager when the save files are first loaded.
   gw::AudioManager::InstallVolumeHook();

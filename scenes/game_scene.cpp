@@ -4,12 +4,20 @@
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/scene.h"
-#include "engine/ui_text.h"
 #include "progress/back_camera.h"
 #include "scenes/scene_layouts.h"
+#include "scenes/play_layout.h"
 #include "world/game_scene_manager.h"
+#include "world/standalone_hooks.h"
 
 namespace gw {
+namespace {
+// Keeps the hooks alive as long as the scene.
+class StandaloneHooksHolder : public engine::ComponentOf<StandaloneHooksHolder> {
+ public:
+  StandaloneHooks hooks;
+};
+}  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
   engine::Object* backObj = scene.CreateObject("BackCamera");
@@ -18,19 +26,11 @@ void BuildGameScene(engine::Scene& scene) {
   back->cullingMask = 0;
   auto* backCamera = backObj->AddComponent<BackCamera>();
 
-  engine::Object* mainObj = scene.CreateObject("MainCamera");
-  auto* main = mainObj->AddComponent<engine::Camera>();
-  main->orthographicSize = 10.5f;
-  main->clears = false;
-
-  engine::Object* canvasObj = scene.CreateObject("Canvas");
-  canvasObj->AddComponent<engine::Canvas>();
-  engine::Object* title = scene.CreateObject("Title", canvasObj);
-  title->SetLocalPosition({0, 40, 0});
-  auto* txt = title->AddComponent<engine::UiText>();
-  txt->text = "GOOP WELL";
-  txt->fontSize = 16;
-  txt->material = GameMaterials::UiFront();
+  // Until the menus arrive the play goes on from stage to stage by itself.
+  engine::Object* hooksObj = scene.CreateObject("PlayHooks");
+  auto* hooks = hooksObj->AddComponent<StandaloneHooksHolder>();
+  PlayParts play = BuildPlay(scene, &hooks->hooks);
+  hooks->hooks.SetWorld(play.world);
 
   engine::Object* mgrObj = scene.CreateObject("GameSceneManager");
   auto* mgr = mgrObj->AddComponent<GameSceneManager>();
@@ -44,13 +44,10 @@ void BuildGameScene(engine::Scene& scene) {
   mgr->COLLIDER_MATERIAL_G = GameMaterials::ColliderG();
   mgr->COLLIDER_MATERIAL_B = GameMaterials::ColliderB();
   mgr->BACK_CAMERA = backCamera;
-  mgr->MAIN_CAMERA = main;
-}
-
-void BuildEndingScene(engine::Scene& scene) {
-  engine::Object* camObj = scene.CreateObject("BackCamera");
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->clearColor = GameMaterials::UiBack()->color;
+  mgr->MAIN_CAMERA = play.camera;
+  mgr->WORLD_MANAGER = play.world;
+  mgr->PAD = play.pad;
+  mgr->STANDALONE_HOOKS = &hooks->hooks;
 }
 
 }  // namespace gw

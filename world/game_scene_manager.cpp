@@ -4,6 +4,9 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "progress/back_camera.h"
+#include "world/pad.h"
+#include "world/standalone_hooks.h"
+#include "world/world_manager.h"
 #include "present/audio_manager.h"
 #include "progress/color_set_master.h"
 #include "progress/global.h"
@@ -13,12 +16,29 @@ namespace gw {
 using engine::Input;
 using engine::Key;
 
+namespace {
+CategoryId::ID gStartCategory = CategoryId::ZERO;
+int gStartStage = 1;
+}  // namespace
+
+void GameSceneManager::SetStartStage(CategoryId::ID category, int stageNo) {
+  gStartCategory = category;
+  gStartStage = stageNo;
+}
+
 void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BACK_CAMERA);
   map.Fix(MAIN_CAMERA);
+  map.Fix(WORLD_MANAGER);
+  map.Fix(PAD);
 }
 
 void GameSceneManager::SubStart() {
+  const SystemSaveData& saved = Global::Instance().GetSystemSD();
+  if (WORLD_MANAGER) {
+    WORLD_MANAGER->InitWorld(gStartCategory, gStartStage);
+    WORLD_MANAGER->InitUnitSlime(saved.GetSlimeId());
+  }
   if (BACK_CAMERA && UI_MATERIAL_BACK) BACK_CAMERA->SetBackCameraColor(UI_MATERIAL_BACK->color);
   // The music of the saved colour set; the player's own set plays the music it was given.
   const SystemSaveData& sd = Global::Instance().GetSystemSD();
@@ -39,6 +59,9 @@ void GameSceneManager::SubUpdate(float deltaTime) {
   } else {
     UpdateTouchInput();
   }
+  if (PAD) PAD->UpdatePad(mInputData);
+  if (STANDALONE_HOOKS) STANDALONE_HOOKS->Poll();
+  if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorld(deltaTime, mInputData);
 }
 
 void GameSceneManager::UpdateTouchInput() {
@@ -71,7 +94,14 @@ void GameSceneManager::UpdateKeyboardInput() {
 }
 
 void GameSceneManager::InputEdit() {
-  // The room editing keys act on the world once it exists.
+  if (!WORLD_MANAGER) return;
+  if (Input::GetKeyDown(Key::Space)) WORLD_MANAGER->DoRespawn();
+  if (Input::GetKeyDown(Key::Return)) {
+    WORLD_MANAGER->CreateRoomCode();
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  }
+  if (Input::GetKeyDown(Key::I)) WORLD_MANAGER->ResetWorld();
+  if (Input::GetKeyDown(Key::R)) WORLD_MANAGER->ReloadRoom();
 }
 
 void GameSceneManager::SubOnPauseAction() { Global::Instance().SaveSystemSD(); }

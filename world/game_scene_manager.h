@@ -2,6 +2,7 @@
 // The controller of the game scene: turns touches, keys and the controller into the input
 // record every frame and hands the frame to the pad, the menus and the world; answers the
 // back key; saves the settings when the application goes to the background.
+#include "core/category_id.h"
 #include "engine/material.h"
 #include "world/base_scene_manager.h"
 #include "world/input_data.h"
@@ -13,6 +14,9 @@ class Camera;
 namespace gw {
 
 class BackCamera;
+class WorldManager;
+class Pad;
+class StandaloneHooks;
 
 class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
  public:
@@ -31,6 +35,13 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   BackCamera* BACK_CAMERA = nullptr;
   // The camera through which touches become world positions.
   engine::Camera* MAIN_CAMERA = nullptr;
+  WorldManager* WORLD_MANAGER = nullptr;
+  Pad* PAD = nullptr;
+  // While the game runs without its menus, these play on from stage to stage.
+  StandaloneHooks* STANDALONE_HOOKS = nullptr;
+
+  // The stage the scene starts with (the title stage unless a command line asks for another).
+  static void SetStartStage(CategoryId::ID category, int stageNo);
 
   InputData mInputData;
 
