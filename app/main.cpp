@@ -25,6 +25,7 @@
 #include "core/category_id.h"
 #include "world/game_scene_manager.h"
 #include "tools/game/save_tool.h"
+#include "tools/game/stage_tool.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void Usage(std::FILE* to) {
                "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N]\n"
                "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
                "       goopwell save show DIR\n"
-               "       goopwell save write DIR FILE.json\n");
+               "       goopwell save write DIR FILE.json\n"
+               "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n");
 }
 
 // Returns 0 when the options are good, else the exit status.
@@ -163,6 +165,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "save") {
     return gw::RunSaveTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "stages") {
+    return gw::RunStageTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   Options o;
   if (const int rc = ParseOptions(args, o); rc != 0) return rc < 0 ? 0 : rc;
