@@ -1,6 +1,7 @@
 #pragma once
 // One function per scene builds its whole layout.
 namespace engine {
+class Object;
 class Scene;
 }
 
@@ -9,5 +10,14 @@ namespace gw {
 void BuildPreTitleScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
 void BuildEndingScene(engine::Scene& scene);
+
+// The developer's sample scene; nothing in the game loads it (only a command-line flag).
+inline constexpr const char* kSampleScene = "SampleScene";
+void BuildSampleScene(engine::Scene& scene);
+
+// The credit panel (closed) under a canvas, with its close button; the scene's own button
+// opens it with CreditPanel::OpenCreditPanel.
+class CreditPanel;
+CreditPanel* BuildCreditPanel(engine::Scene& scene, engine::Object* canvas);
 
 }  // namespace gw

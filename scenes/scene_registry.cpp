@@ -8,6 +8,7 @@ void RegisterGameScenes() {
   engine::Scene::Register(kPreTitleScene, BuildPreTitleScene);
   engine::Scene::Register(kGameScene, BuildGameScene);
   engine::Scene::Register(kEndingScene, BuildEndingScene);
+  engine::Scene::Register(kSampleScene, BuildSampleScene);
 }
 
 }  // namespace gw

@@ -1,0 +1,27 @@
+#pragma once
+// Who made what, as the staff roll and the credit panel name them.
+#include "core/build_settings.h"
+
+namespace gw {
+
+struct CreditNames {
+  static constexpr const char* DEVELOPER = "tarnvick";
+  // The handle's reading, for the Japanese credits.
+  static constexpr const char* DEVELOPER_READING = "ターンヴィック";
+  static constexpr const char* DEVELOPER_URL = BuildSettings::FOLLOW_URL;
+
+  // Music and sound effects: written as scores and rendered by our own synthesiser, played
+  // through SDL2 and SDL_mixer.
+  static constexpr const char* MUSIC = "goopwell synth";
+  static constexpr const char* MUSIC_URL = BuildSettings::HOME_URL;
+  static constexpr const char* SOUND = "SDL2, SDL_mixer";
+  static constexpr const char* SOUND_URL = "https://www.libsdl.org";
+
+  // The 8 x 8 pixel font of the texts.
+  static constexpr const char* FONT = "Num Kadoma (Little Limit)";
+  static constexpr const char* FONT_URL = "https://littlelimit.net/misaki.htm";
+
+  static constexpr const char* RIGHTS = "(C) tarnvick";
+};
+
+}  // namespace gw

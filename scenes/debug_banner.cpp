@@ -1,0 +1,35 @@
+#include "scenes/debug_banner.h"
+
+#include <charconv>
+
+#include "engine/time.h"
+#include "engine/ui_text.h"
+#include "progress/global.h"
+
+namespace gw {
+
+std::string DebugBanner::FormatNumber(float value) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+void DebugBanner::Start() { mPrevTime = static_cast<float>(engine::Time::realtimeSinceStartup); }
+
+void DebugBanner::UpdateDebugBanner() { UpdateText(); }
+
+void DebugBanner::UpdateText() {
+  ++mFrameCount;
+  const float t = static_cast<float>(engine::Time::realtimeSinceStartup);
+  if (t - mPrevTime >= 0.5f) {
+    mFps = static_cast<float>(mFrameCount) / (t - mPrevTime);
+    mFrameCount = 0;
+    mPrevTime = static_cast<float>(engine::Time::realtimeSinceStartup);
+  }
+  if (!TEXT_DEBUG) return;
+  const ShareData& share = Global::Instance().GetShareData();
+  TEXT_DEBUG->SetText("POS(" + std::to_string(share.mCurrentAreaX) + "," + std::to_string(share.mCurrentAreaY) +
+                      ") FPS:" + FormatNumber(mFps));
+}
+
+}  // namespace gw
