@@ -26,6 +26,7 @@
 #include "world/game_scene_manager.h"
 #include "tools/game/save_tool.h"
 #include "tools/game/stage_tool.h"
+#include "tools/game/contact_sheet.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void Usage(std::FILE* to) {
                "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n"
-               "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n");
+               "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n"
+               "       goopwell contact-sheet OUT.png\n");
 }
 
 // Returns 0 when the options are good, else the exit status.
@@ -165,6 +167,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "save") {
     return gw::RunSaveTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "contact-sheet") {
+    gw::RegisterGameScenes();
+    return gw::RunContactSheet(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "stages") {
     return gw::RunStageTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
