@@ -240,7 +240,7 @@ const std::vector<KindSpec>& KindSpecs() {
                  Kind::BLOCK,
                  6,
                  BlockAliases({Num("phase", "START_RATIO"), Num("slowness", "OPTION_1"), Pick("dir", kBeltChoices)}),
-                 {{"ROOP_TIME", 13}, {"OPTION_1", 100}}});
+                 {{"ROOP_TIME", 13}, {"OPTION_1", 99}}});
     s.push_back({"special", Kind::BLOCK, 7, BlockAliases({Num("picture", "OPTION_1", kPictureNames)}), {}});
     s.push_back({"onoff",
                  Kind::BLOCK,
@@ -257,7 +257,7 @@ const std::vector<KindSpec>& KindSpecs() {
                  Kind::MONSTER,
                  2,
                  MonsterAliases({Num("barrel", "OPTION_1", kBarrelNames), Num("blow", "OPTION_2"), Num("power", "OPTION_3")}),
-                 {{"MOVE_RANGE_LEFT", 2}, {"MOVE_RANGE_RIGHT", 2}, {"OPTION_3", 100}}});
+                 {{"MOVE_RANGE_LEFT", 2}, {"MOVE_RANGE_RIGHT", 2}, {"OPTION_3", 60}}});
     s.push_back({"drill",
                  Kind::MONSTER,
                  3,
@@ -452,6 +452,9 @@ class Compiler {
   std::vector<std::string> mNotes;
   int mRoomsW = 0, mRoomsH = 0, mRoomsLine = 0;
   int mStartX = 0, mStartY = 0, mStartLine = 0;
+  // A header line that was there but faulty (or missing where a room needed it) is reported
+  // once, not again as missing.
+  bool mTitleSeen = false, mRoomsSeen = false, mStartSeen = false;
   std::map<char, Entry> mStageLegend;
   std::vector<RoomBuild> mRooms;
   std::vector<Seen> mSeen;
@@ -709,6 +712,7 @@ void Compiler::ReadLine(std::string_view raw, int line) {
   if (keyword == "title") {
     if (inRoom) return Error(line, "title belongs before the first room");
     if (mTitleLine) return Error(line, "title is already given on line " + std::to_string(mTitleLine));
+    mTitleSeen = true;
     mTitle = rest();
     mTitleLine = line;
     if (mTitle.empty()) Error(line, "title needs a text");
@@ -723,7 +727,8 @@ void Compiler::ReadLine(std::string_view raw, int line) {
   if (words.empty()) return;
   if (keyword == "rooms") {
     if (inRoom) return Error(line, "rooms belongs before the first room");
-    if (mRoomsLine) return Error(line, "rooms is already given on line " + std::to_string(mRoomsLine));
+    if (mRoomsSeen) return Error(line, "rooms is given twice");
+    mRoomsSeen = true;
     int w = 0, h = 0;
     if (!ReadArea(words, line, w, h, "rooms")) return;
     if (w < 1 || w > kMaxArea || h < 1 || h > kMaxArea)
@@ -735,7 +740,8 @@ void Compiler::ReadLine(std::string_view raw, int line) {
   }
   if (keyword == "start") {
     if (inRoom) return Error(line, "start belongs before the first room (the slime's place in a room is the cell 'S')");
-    if (mStartLine) return Error(line, "start is already given on line " + std::to_string(mStartLine));
+    if (mStartSeen) return Error(line, "start is given twice");
+    mStartSeen = true;
     if (!ReadArea(words, line, mStartX, mStartY, "start")) return;
     mStartLine = line;
     return;
@@ -756,7 +762,8 @@ void Compiler::ReadLine(std::string_view raw, int line) {
     room.areaY = y;
     room.line = line;
     if (!mRoomsLine) {
-      Error(line, "'rooms W H' must come before the first room");
+      if (!mRoomsSeen) Error(line, "'rooms W H' must come before the first room");
+      mRoomsSeen = true;
       room.areaX = -1;
     } else if (x < 0 || x >= mRoomsW || y < 0 || y >= mRoomsH) {
       Error(line, "room " + std::to_string(x) + " " + std::to_string(y) + " lies outside the " +
@@ -789,9 +796,12 @@ void Compiler::ReadLine(std::string_view raw, int line) {
     return Error(line, "a room has 15 rows; this is a 16th (or an unknown line)");
   }
   for (std::size_t i = 0; i < row.size(); ++i) {
-    char c = row[i];
-    if (IsSpace(c)) return Error(line, "row has a space at column " + std::to_string(i + 1) + "; write '.' for an empty cell");
-    if (static_cast<unsigned char>(c) >= 0x80) return Error(line, "row holds a character outside ASCII at column " + std::to_string(i + 1));
+    const char c = row[i];
+    const bool space = IsSpace(c);
+    if (!space && static_cast<unsigned char>(c) < 0x80) continue;
+    room.rows.push_back({{}, line});  // counted, so the room's row count is not reported too
+    return Error(line, space ? "row has a space at column " + std::to_string(i + 1) + "; write '.' for an empty cell"
+                             : "row holds a character outside ASCII at column " + std::to_string(i + 1));
   }
   if (row.size() != static_cast<std::size_t>(kRoomW)) {
     room.rows.push_back({{}, line});
@@ -872,6 +882,10 @@ std::optional<std::string> Compiler::CompileRoom(const RoomBuild& room) {
     }
     if (p.sized && e->kind() != Kind::BLOCK && e->kind() != Kind::NEEDLE) {
       Error(p.line, std::string(e->spec->word) + " has no size; write place KEY X Y");
+      continue;
+    }
+    if (e->kind() == Kind::START && (p.x < 0 || p.x >= kRoomW || p.y < 0 || p.y >= kRoomH)) {
+      Error(p.line, "the slime start must lie in the room: x 0 to 13, y 0 to 14");
       continue;
     }
     placed.push_back({e, &p});
@@ -1155,9 +1169,9 @@ StageSourceResult Compiler::Run(std::string_view text) {
   }
   ReadLines(text);
   if (mErrors.size() <= StageSourceResult::MAX_ERRORS) {
-    if (!mTitleLine) Error(1, "no 'title TEXT' line");
-    if (!mRoomsLine) Error(1, "no 'rooms W H' line");
-    if (!mStartLine) Error(1, "no 'start X Y' line");
+    if (!mTitleSeen) Error(1, "no 'title TEXT' line");
+    if (!mRoomsSeen) Error(1, "no 'rooms W H' line");
+    if (!mStartSeen) Error(1, "no 'start X Y' line");
     if (mRoomsLine && mStartLine) {
       if (mStartX < 0 || mStartX >= mRoomsW || mStartY < 0 || mStartY >= mRoomsH) {
         Error(mStartLine, "start area lies outside the " + std::to_string(mRoomsW) + " x " + std::to_string(mRoomsH) + " rooms");
