@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/canvas.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui_button.h"
@@ -121,10 +122,19 @@ class LocalAdsOverlay : public engine::ComponentOf<LocalAdsOverlay> {
  protected:
   void Update(float deltaTime) override {
     LocalAds::Instance().Step(deltaTime);
+    TakeBackKey();
     Sync();
   }
 
  private:
+  // While a card covers the screen the back key is the card's, as on a phone: it closes the
+  // card, and the game below does not see it until it has been let go.
+  void TakeBackKey();
+
+  bool mBackTaken = false;
+  bool mCardShown = false;
+  engine::UiButton* mInterstitialClose = nullptr;
+  engine::UiButton* mVideoClose = nullptr;
   engine::Object* mBanner = nullptr;
   engine::UiImage* mBannerBack = nullptr;
   engine::UiImage* mBannerLine = nullptr;
@@ -174,7 +184,7 @@ engine::UiText* Text(engine::Scene& s, engine::Object* parent, const char* name,
   return t;
 }
 
-void CloseButton(engine::Scene& s, engine::Object* parent, void (*action)()) {
+engine::UiButton* CloseButton(engine::Scene& s, engine::Object* parent, void (*action)()) {
   engine::UiImage* img = Rect(s, parent, "Close", LocalAds::CLOSE_BUTTON_X, LocalAds::CLOSE_BUTTON_Y, 20, 20,
                               {0.1f, 0.1f, 0.1f, 0.85f}, true);
   Rect(s, &img->GetObject(), "Ring", 0, 0, 18, 18, {1, 1, 1, 0.25f});
@@ -182,6 +192,7 @@ void CloseButton(engine::Scene& s, engine::Object* parent, void (*action)()) {
   Text(s, &img->GetObject(), "X", 0, 0, 20, "×", kLarge, kWhite);
   auto* btn = img->GetObject().AddComponent<engine::UiButton>();
   btn->onClick = engine::Callback::Fn(action);
+  return btn;
 }
 
 // "Ad" in a yellow box, as advertisements are marked.
@@ -224,7 +235,7 @@ void LocalAdsOverlay::Build() {
   Text(s, card, "Line2", 0, -54, 140, "the game's own. Nothing", kSmall, kInk);
   Text(s, card, "Line3", 0, -64, 140, "leaves this machine.", kSmall, kInk);
   Text(s, card, "Line4", 0, -86, 140, "Close it to go on.", kSmall, {0.45f, 0.45f, 0.48f, 1});
-  CloseButton(s, mInterstitial, [] { LocalAds::Instance().CloseInterstitial(); });
+  mInterstitialClose = CloseButton(s, mInterstitial, [] { LocalAds::Instance().CloseInterstitial(); });
 
   // Rewarded video: the "video" runs in a box, with its countdown above and a progress bar.
   mVideo = s.CreateObject("Video", root);
@@ -243,9 +254,31 @@ void LocalAdsOverlay::Build() {
   mVideoBar->pivot = {0, 0.5f};
   Text(s, mVideo, "Note", 0, -100, 170, "A local test video.", kSmall, {0.6f, 0.6f, 0.65f, 1});
   Text(s, mVideo, "Note2", 0, -110, 170, "Close early to skip it.", kSmall, {0.6f, 0.6f, 0.65f, 1});
-  CloseButton(s, mVideo, [] { LocalAds::Instance().CloseVideo(); });
+  mVideoClose = CloseButton(s, mVideo, [] { LocalAds::Instance().CloseVideo(); });
 
   Sync();
+}
+
+void LocalAdsOverlay::TakeBackKey() {
+  using engine::Key;
+  LocalAds& ads = LocalAds::Instance();
+  engine::InputState& in = engine::Input::State();
+  const Key keys[] = {Key::Escape, Key::PadB, Key::PadBack};
+  bool held = false;
+  for (Key k : keys) held = held || in.held[static_cast<int>(k)];
+  if (held && (ads.IsVideoShowing() || ads.IsInterstitialShowing())) {
+    if (!mBackTaken) {
+      if (ads.IsVideoShowing()) ads.CloseVideo();
+      else ads.CloseInterstitial();
+    }
+    mBackTaken = true;
+  }
+  if (!held) {
+    mBackTaken = false;
+    return;
+  }
+  if (!mBackTaken) return;
+  for (Key k : keys) in.held[static_cast<int>(k)] = in.prevHeld[static_cast<int>(k)] = false;
 }
 
 void LocalAdsOverlay::Sync() {
@@ -261,9 +294,18 @@ void LocalAdsOverlay::Sync() {
     mBanner->SetLocalPosition({0, top ? 125.0f : -125.0f, 0});
     mBannerLine->GetObject().SetLocalPosition({0, top ? -9.5f : 9.5f, 0});
   }
-  mInterstitial->SetActive(ads.IsInterstitialShowing());
+  const bool inter = ads.IsInterstitialShowing();
+  mInterstitial->SetActive(inter);
   const bool video = ads.IsVideoShowing();
   mVideo->SetActive(video);
+  // A card that comes up takes the keyboard's focus to its close button, and gives it up
+  // when it goes.
+  if ((inter || video) != mCardShown && engine::App::HasCurrent()) {
+    engine::UiEventSystem& events = engine::App::Current().GetEvents();
+    if (inter || video) events.SetFocus(video ? mVideoClose : mInterstitialClose);
+    else if (events.GetFocus() == mVideoClose || events.GetFocus() == mInterstitialClose) events.ClearFocus();
+  }
+  mCardShown = inter || video;
   if (video) {
     const float left = ads.GetVideoTimeLeft();
     mVideoClock = LocalAds::VIDEO_TIME - left;

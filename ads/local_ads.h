@@ -14,7 +14,8 @@
 // Time is the game's frame time: the overlay (a persistent interface object in the running
 // scene) advances the services once per frame. Tests may call Step and the close operations
 // directly. The close button of both full-screen cards sits at the top-right corner of the
-// screen, at (164, 16) in the units of an input script.
+// screen, at (164, 16) in the units of an input script; it has the keyboard's focus while its
+// card is up, and the back key closes the card too (the game does not see that press).
 #include <functional>
 #include <string>
 #include <vector>

@@ -142,6 +142,18 @@ TEST_F(LocalAdsTest, HeadlessCardsCloseWithATapAndArePictured) {
   run.Tap(LocalAds::CLOSE_BUTTON_X, LocalAds::CLOSE_BUTTON_Y);
   EXPECT_EQ(result, ShowResult::SKIPPED);
 
+  // The back key closes a card as on a phone, and the scene below never sees that press.
+  run.Seconds(LocalAds::VIDEO_LOAD_TIME);
+  RewardedVideo::Show([&](ShowResult r) { result = r; });
+  run.Seconds(LocalAds::VIDEO_TIME + 0.5f);
+  auto& held = engine::Input::State().held;
+  held[static_cast<int>(engine::Key::Escape)] = true;
+  run.Frames(1);
+  EXPECT_EQ(result, ShowResult::FINISHED);
+  EXPECT_FALSE(held[static_cast<int>(engine::Key::Escape)]);
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  held[static_cast<int>(engine::Key::Escape)] = false;
+
   // The overlay and its state go along to the next scene.
   run.scene().RequestLoadScene(gw::kEndingScene);
   run.Frames(1);
