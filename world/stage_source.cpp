@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kRoomW = 14;
 constexpr int kRoomH = 15;
-constexpr int kMaxArea = 5;  // rooms across and rows, each at most
 constexpr int kPosMin = -49, kPosMax = 50;  // what a signed position field holds
 
 // ---------------------------------------------------------------------------------------------
@@ -731,7 +730,7 @@ void Compiler::ReadLine(std::string_view raw, int line) {
     mRoomsSeen = true;
     int w = 0, h = 0;
     if (!ReadArea(words, line, w, h, "rooms")) return;
-    if (w < 1 || w > kMaxArea || h < 1 || h > kMaxArea)
+    if (w < 1 || w > GameConst::MAX_AREA_X || h < 1 || h > GameConst::MAX_AREA_Y)
       return Error(line, "rooms " + std::to_string(w) + " " + std::to_string(h) + ": a stage is 1 to 5 rooms across and 1 to 5 high");
     mRoomsW = w;
     mRoomsH = h;
