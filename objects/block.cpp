@@ -147,6 +147,7 @@ void Block::InitBlockByType() {
   mTmp1 = 0;
   mTmp2 = 0;
   SetOpacity(1);
+  if (mSpriteRenderer) mSpriteRenderer->tiled = true;
   switch (BLOCK_TYPE) {
     case BlockTypeId::MOVE_CONSTANT_SPEED: InitMoveConstantSpeed(); break;
     case BlockTypeId::MOVE_ROTATION: InitMoveRotation(); break;
@@ -308,7 +309,10 @@ void Block::UpdateConveyorBelt(float deltaTime) {
 
 void Block::InitSpecial() {
   const engine::Sprite* special = BlockSpriteMaster::GetSpecialSprite(OPTION_1);
-  if (special && mSpriteRenderer) mSpriteRenderer->sprite = special;
+  if (special && mSpriteRenderer) {
+    mSpriteRenderer->sprite = special;
+    mSpriteRenderer->tiled = false;  // drawn for the block's whole size
+  }
 }
 
 // --- a box that switches on and off ---

@@ -68,6 +68,8 @@ Block* BuildBlockTemplate(engine::Scene& scene, engine::Object* parent) {
   engine::Object* o = Root(scene, "Block", parent);
   auto* block = o->AddComponent<Block>();
   block->mSpriteRenderer = Picture(*o, GameMaterials::ObjFront(), ObjectSortingOrder::BLOCK);
+  // A block of several units repeats its chip; only a special picture is drawn whole.
+  block->mSpriteRenderer->tiled = true;
   Writer(*o, ObjTypeId::BLOCK);
   block->OBJ_COLLIDER = Box(scene, o, "Block", 1, 1);
   block->OBJ_COLLIDER->AddComponent<BlockChecker>();
@@ -78,9 +80,11 @@ Needle* BuildNeedleTemplate(engine::Scene& scene, engine::Object* parent) {
   engine::Object* o = Root(scene, "Needle", parent);
   auto* needle = o->AddComponent<Needle>();
   needle->mMainSpriteRenderer = Picture(*o, GameMaterials::ObjFront(), ObjectSortingOrder::OBJECT);
+  needle->mMainSpriteRenderer->tiled = true;
   Writer(*o, ObjTypeId::NEEDLE);
   engine::Object* accent = scene.CreateObject("Accent", o);
   needle->ACCENT_SPRITE_RENDERER = Picture(*accent, GameMaterials::ObjAccent(), ObjectSortingOrder::OBJECT_ACCENT);
+  needle->ACCENT_SPRITE_RENDERER->tiled = true;
   needle->OBJ_COLLIDER = Box(scene, o, "Needle", 1, 1);
   return needle;
 }

@@ -47,7 +47,7 @@ std::string N(int sprite, int x, int y, int w, int h) {
 }  // namespace
 
 std::string ShowcaseRoomCode() {
-  std::string code = "131";
+  std::string code = "191";
   code += " " + B(1, 0, 0, 0, 14, 1) + "," + N(0, 6, 1, 2, 1);       // floor with spikes on it
   code += " " + B(1, 0, 0, 1, 1, 13) + " " + B(1, 0, 13, 1, 1, 13);  // side walls
   code += " " + B(2, 0, 2, 5, 2, 1, 40, 0, 3, 0, 20);                // moving back and forth
@@ -59,7 +59,7 @@ std::string ShowcaseRoomCode() {
   code += " " + M(1, 6, 8, 3, 3, 1, 1, false, 0, 0, 0);              // a bat
   code += " " + M(2, 3, 2, 0, 1, 0, 0, true, 1, 60, 80);             // a cannon on the belt
   code += " " + M(3, 12, 13, 0, 0, 1, 0, false, 20, 0, 50);          // a drill under the ceiling
-  code += " 61b60000 3041 3191";                                      // a star, a checkpoint, the goal
+  code += " 61b60000 3041 31c1";                                      // a star, a checkpoint, the goal
   return code;
 }
 
