@@ -20,7 +20,9 @@
 #include "engine/sdl/window.h"
 #include "engine/system_info.h"
 #include "engine/time.h"
+#include "ads/ad_services.h"
 #include "present/audio_manager.h"
+#include "scenes/scene_layouts.h"
 #include "scenes/scene_names.h"
 #include "core/category_id.h"
 #include "world/game_scene_manager.h"
@@ -39,11 +41,13 @@ struct Options {
   int width = 616, height = 924;
   std::string stageCourse;
   int stageNo = 0;
+  bool noAds = false;
+  bool sampleScene = false;
 };
 
 void Usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N]\n"
+               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N] [--no-ads] [--sample-scene]\n"
                "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n"
@@ -92,6 +96,11 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
         std::fprintf(stderr, "goopwell: --size needs WxH, e.g. 616x924\n");
         return 2;
       }
+    } else if (a == "--no-ads") {
+      o.noAds = true;
+    } else if (a == "--sample-scene") {
+      // The developers' touch test scene.
+      o.sampleScene = true;
     } else if (a == "--stage") {
       // Straight into a stage: --stage Short 3
       if (i + 2 >= args.size()) {
@@ -139,7 +148,7 @@ int RunHeadless(const Options& o) {
   // Without a script or a frame count a headless run lasts ten seconds.
   platform.SetFrameLimit(o.frames >= 0 ? o.frames : (o.script.empty() ? 600 : -1));
   engine::App app(platform);
-  app.Start(gw::kPreTitleScene);
+  app.Start(o.sampleScene ? gw::kSampleScene : gw::kPreTitleScene);
   while (app.AdvanceFrame(platform.WaitForNextFrame(60))) {
     if (o.frames < 0 && !o.script.empty() && platform.ScriptFinished()) break;
   }
@@ -148,14 +157,14 @@ int RunHeadless(const Options& o) {
   return 0;
 }
 
-int RunWindow() {
+int RunWindow(const Options& o) {
   std::unique_ptr<engine::Platform> platform = engine::sdl::CreateWindowPlatform();
   if (!platform) {
     std::fprintf(stderr, "goopwell: cannot open a window (try --headless)\n");
     return 1;
   }
   engine::App app(*platform);
-  app.Start(gw::kPreTitleScene);
+  app.Start(o.sampleScene ? gw::kSampleScene : gw::kPreTitleScene);
   while (app.AdvanceFrame(platform->WaitForNextFrame(app.GetTargetFrameRate()))) {
   }
   return 0;
@@ -192,5 +201,7 @@ int main(int argc, char** argv) {
   gw::RegisterGameScenes();
   // The saved volumes reach the audio manager when the save files are first loaded.
   gw::AudioManager::InstallVolumeHook();
-  return o.headless ? RunHeadless(o) : RunWindow();
+  // Advertising can be turned off (a build setting, and this flag).
+  if (o.noAds) gw::AdServices::SetEnabled(false);
+  return o.headless ? RunHeadless(o) : RunWindow(o);
 }

@@ -1,5 +1,6 @@
 #include "world/pre_title_scene_manager.h"
 
+#include "ads/ad_mob_manager.h"
 #include "engine/app.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
@@ -15,7 +16,7 @@ void PreTitleSceneManager::Start() {
     app.SetMultiTouchEnabled(true);
     app.SetTargetFrameRate(60);
   }
-  // The banner advertisement is requested here once the advertising layer exists.
+  AdMobManager::Instance().LoadBanner(true);
   Global& g = Global::Instance();
   g.SetMaterial(OBJ_MATERIAL_BACK, OBJ_MATERIAL_FRONT, OBJ_MATERIAL_ACCENT, UI_MATERIAL_BACK, UI_MATERIAL_FRONT,
                 UI_MATERIAL_ACCENT);
