@@ -32,6 +32,7 @@ class Collider : public ComponentOf<Collider> {
   bool mDetector = false;
   bool mRegistered = false;
   long mOrder = 0;  // creation order, for a stable report order
+  size_t mIndex = 0;  // place in the scene's list while registered
 };
 
 }  // namespace engine

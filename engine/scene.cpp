@@ -166,14 +166,20 @@ void Scene::UpdateComponents(float deltaTime) {
 void Scene::RegisterCollider(Collider* c) {
   if (c->mRegistered) return;
   c->mRegistered = true;
+  c->mIndex = mColliders.size();
   mColliders.push_back(c);
 }
 
 void Scene::UnregisterCollider(Collider* c) {
   if (!c->mRegistered) return;
   c->mRegistered = false;
-  auto it = std::find(mColliders.begin(), mColliders.end(), c);
-  if (it != mColliders.end()) mColliders.erase(it);
+  // Swap with the last box: rooms switch many boxes on and off when they are rebuilt.
+  const size_t i = c->mIndex;
+  if (i < mColliders.size() && mColliders[i] == c) {
+    mColliders[i] = mColliders.back();
+    mColliders[i]->mIndex = i;
+    mColliders.pop_back();
+  }
 }
 
 void Scene::DropContacts(Collider* c, bool notifyOthers) {
