@@ -260,7 +260,7 @@ int Check(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, s
     err << "stages: check failed\n";
     return 1;
   }
-  out << "stages: " << sources.size() << " assets match their sources\n";
+  out << "stages: " << sources.size() << (sources.size() == 1 ? " asset matches its source\n" : " assets match their sources\n");
   return 0;
 }
 
