@@ -29,6 +29,7 @@
 #include "tools/game/save_tool.h"
 #include "tools/game/stage_tool.h"
 #include "tools/game/contact_sheet.h"
+#include "tools/game/play_shots.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Usage(std::FILE* to) {
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n"
                "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n"
-               "       goopwell contact-sheet OUT.png\n");
+               "       goopwell contact-sheet OUT.png | play-shots OUTDIR\n");
 }
 
 // Returns 0 when the options are good, else the exit status.
@@ -180,6 +181,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "contact-sheet") {
     gw::RegisterGameScenes();
     return gw::RunContactSheet(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  if (!args.empty() && args[0] == "play-shots") {
+    gw::RegisterGameScenes();
+    return gw::RunPlayShots(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   if (!args.empty() && args[0] == "stages") {
     return gw::RunStageTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);

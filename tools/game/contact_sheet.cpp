@@ -29,12 +29,6 @@ namespace {
 const char* const kSetNames[] = {"DEFAULT", "AQUA", "FIRE",  "WOOD",   "THUNDER", "WHITE",
                                  "FANCY",   "ICE",  "CASTLE", "DEATH", "GAMEBOY", "ORIGINAL"};
 
-struct SheetScene {
-  StandaloneHooks hooks;
-  WorldManager* world = nullptr;
-  engine::UiText* label = nullptr;
-};
-
 }  // namespace
 
 int RunContactSheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -49,31 +43,7 @@ int RunContactSheet(const std::vector<std::string>& args, std::ostream& out, std
   engine::SetUserDataDir(tmp.string());
   engine::SetDebugLogQuiet(true);
 
-  StageData stage;
-  FloorData row;
-  row.ROOM_CODE_LIST = {ShowcaseRoomCode()};
-  stage.FLOOR_LIST = {row};
-  StageMaster::SetStageData(CategoryId::SHORT, 1, stage);
-
-  static SheetScene parts;
-  engine::Scene::Register("ContactSheet", [](engine::Scene& scene) {
-    engine::Object* backObj = scene.CreateObject("BackCamera");
-    auto* back = backObj->AddComponent<engine::Camera>();
-    back->depth = -1;
-    back->cullingMask = 0;
-    back->clearMaterial = GameMaterials::UiBack();
-    PlayParts play = BuildPlay(scene, &parts.hooks);
-    parts.hooks.SetWorld(play.world);
-    parts.hooks.playOn = false;
-    parts.world = play.world;
-    engine::Object* canvasObj = scene.CreateObject("LabelCanvas");
-    canvasObj->AddComponent<engine::Canvas>()->sortingOrder = 50;
-    engine::Object* labelObj = scene.CreateObject("Label", canvasObj);
-    labelObj->SetLocalPosition({0, 118, 0});
-    parts.label = labelObj->AddComponent<engine::UiText>();
-    parts.label->fontSize = 8;
-    parts.label->material = GameMaterials::UiAccent();
-  });
+  Showcase& parts = RegisterShowcaseScene();
 
   engine::sdl::HeadlessPlatform platform(308, 462);
   engine::App app(platform);
@@ -81,7 +51,7 @@ int RunContactSheet(const std::vector<std::string>& args, std::ostream& out, std
   Global& g = Global::Instance();
   g.SetMaterial(GameMaterials::ObjBack(), GameMaterials::ObjFront(), GameMaterials::ObjAccent(), GameMaterials::UiBack(),
                 GameMaterials::UiFront(), GameMaterials::UiAccent());
-  app.Start("ContactSheet");
+  app.Start("Showcase");
 
   std::vector<std::string> shots;
   for (int set = 0; set < ColorSetId::NUM; ++set) {

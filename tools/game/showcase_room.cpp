@@ -1,6 +1,19 @@
 #include "tools/game/showcase_room.h"
 
+#include "core/game_materials.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/scene.h"
+#include "engine/ui_text.h"
+#include "scenes/play_layout.h"
 #include "world/room_code.h"
+#include "world/stage_data.h"
+#include "world/stage_master.h"
+#include "engine/input.h"
+#include "world/input_data.h"
+#include "world/pad.h"
+#include "world/standalone_hooks.h"
+#include "world/world_manager.h"
 
 namespace gw {
 namespace {
@@ -44,6 +57,24 @@ std::string N(int sprite, int x, int y, int w, int h) {
   n.HEIGHT = h;
   return WriteNeedleRecord(n);
 }
+// Drives the play from the keys, as the game scene's controller does without its menus.
+class ShowcaseDriver : public engine::ComponentOf<ShowcaseDriver> {
+ public:
+  ShowcaseDriver() { SetWantsUpdate(true); }
+  WorldManager* world = nullptr;
+  Pad* pad = nullptr;
+  InputData input;
+
+ protected:
+  void Update(float dt) override {
+    using engine::Input;
+    using engine::Key;
+    input.UpdateInput(Input::GetKey(Key::Left), Input::GetKey(Key::Right), Input::GetKey(Key::Up));
+    if (pad) pad->UpdatePad(input);
+    if (world) world->UpdateWorld(dt, input);
+  }
+};
+
 }  // namespace
 
 std::string ShowcaseRoomCode() {
@@ -61,6 +92,38 @@ std::string ShowcaseRoomCode() {
   code += " " + M(3, 12, 13, 0, 0, 1, 0, false, 20, 0, 50);          // a drill under the ceiling
   code += " 61b60000 3041 31c1";                                      // a star, a checkpoint, the goal
   return code;
+}
+
+Showcase& RegisterShowcaseScene() {
+  static Showcase parts;
+  static StandaloneHooks hooks;
+  StageData stage;
+  FloorData row;
+  row.ROOM_CODE_LIST = {ShowcaseRoomCode()};
+  stage.FLOOR_LIST = {row};
+  StageMaster::SetStageData(CategoryId::SHORT, 1, stage);
+  engine::Scene::Register("Showcase", [](engine::Scene& scene) {
+    engine::Object* backObj = scene.CreateObject("BackCamera");
+    auto* back = backObj->AddComponent<engine::Camera>();
+    back->depth = -1;
+    back->cullingMask = 0;
+    back->clearMaterial = GameMaterials::UiBack();
+    PlayParts play = BuildPlay(scene, &hooks);
+    hooks.SetWorld(play.world);
+    hooks.playOn = false;
+    parts.world = play.world;
+    auto* driver = scene.CreateObject("ShowcaseDriver")->AddComponent<ShowcaseDriver>();
+    driver->world = play.world;
+    driver->pad = play.pad;
+    engine::Object* canvasObj = scene.CreateObject("LabelCanvas");
+    canvasObj->AddComponent<engine::Canvas>()->sortingOrder = 50;
+    engine::Object* labelObj = scene.CreateObject("Label", canvasObj);
+    labelObj->SetLocalPosition({0, 118, 0});
+    parts.label = labelObj->AddComponent<engine::UiText>();
+    parts.label->fontSize = 8;
+    parts.label->material = GameMaterials::UiAccent();
+  });
+  return parts;
 }
 
 }  // namespace gw
