@@ -12,6 +12,8 @@ InputState& Input::State() {
 void FingerTracker::Down(int id, Vec2 pos) {
   for (Finger& f : mFingers)
     if (f.id == id && !f.ended) {
+      // Already down: this is a move.
+      if (f.pos.x != pos.x || f.pos.y != pos.y) f.moved = true;
       f.pos = pos;
       return;
     }
