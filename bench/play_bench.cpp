@@ -13,7 +13,7 @@
 #include "progress/global.h"
 #include "scenes/scene_names.h"
 #include "world/game_scene_manager.h"
-#include "world/room_code.h"
+#include "tools/game/room_records.h"
 #include "world/stage_data.h"
 #include "world/stage_master.h"
 #include "world/world_manager.h"
@@ -21,34 +21,8 @@
 
 namespace {
 
-std::string Block(int type, int x, int y, int w, int h, int roop, int start, int o1, int o2, int o3) {
-  gw::BlockRecord r;
-  r.BLOCK_TYPE = type;
-  r.BASE_POS_X = x;
-  r.BASE_POS_Y = y;
-  r.WIDTH = w;
-  r.HEIGHT = h;
-  r.ROOP_TIME = roop;
-  r.START_RATIO = start;
-  r.OPTION_1 = o1;
-  r.OPTION_2 = o2;
-  r.OPTION_3 = o3;
-  return gw::WriteBlockRecord(r);
-}
-std::string Monster(int id, int x, int y, int l, int r, int t, int b, int o1, int o2, int o3) {
-  gw::MonsterRecord m;
-  m.MONSTER_ID = id;
-  m.BASE_POS_X = x;
-  m.BASE_POS_Y = y;
-  m.MOVE_RANGE_LEFT = l;
-  m.MOVE_RANGE_RIGHT = r;
-  m.MOVE_RANGE_TOP = t;
-  m.MOVE_RANGE_BOTTOM = b;
-  m.OPTION_1 = o1;
-  m.OPTION_2 = o2;
-  m.OPTION_3 = o3;
-  return gw::WriteMonsterRecord(m);
-}
+using gw::records::Block;
+using gw::records::Monster;
 
 void BM_PlayFrame(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "gw_bench_play";
@@ -63,9 +37,9 @@ void BM_PlayFrame(benchmark::State& state) {
   for (int i = 0; i < 4; ++i) code += " " + Block(2, 1 + i * 3, 4 + i * 2, 2, 1, 30 + i * 5, i * 20, 2, 1, 20);
   code += " " + Block(3, 9, 11, 2, 1, 40, 0, 20, 0, 0) + " " + Block(5, 11, 1, 2, 1, 20, 3, 0, 6, 10);
   code += " " + Block(6, 4, 1, 4, 1, 0, 0, 100, 0, 0) + " " + Block(4, 2, 12, 2, 1, 30, 0, 60, 0, 0);
-  code += " " + Monster(1, 6, 8, 3, 3, 1, 1, 0, 0, 0) + " " + Monster(1, 2, 10, 2, 2, 0, 2, 0, 0, 0);
-  code += " " + Monster(3, 12, 12, 0, 0, 0, 1, 20, 0, 50) + " " + Monster(4, 8, 12, 0, 2, 0, 0, 10, 0, 0);
-  code += " " + Monster(5, 1, 13, 0, 10, 0, 0, 0, 10, 30);
+  code += " " + Monster(1, 6, 8, 3, 3, 1, 1, false, 0, 0, 0) + " " + Monster(1, 2, 10, 2, 2, 0, 2, false, 0, 0, 0);
+  code += " " + Monster(3, 12, 12, 0, 0, 0, 1, false, 20, 0, 50) + " " + Monster(4, 8, 12, 0, 2, 0, 0, false, 10, 0, 0);
+  code += " " + Monster(5, 1, 13, 0, 10, 0, 0, false, 0, 10, 30);
   row.ROOM_CODE_LIST = {code, code};
   stage.FLOOR_LIST = {row};
   gw::StageMaster::SetStageData(gw::CategoryId::SHORT, 1, stage);
