@@ -30,6 +30,7 @@
 #include "tools/game/stage_tool.h"
 #include "tools/game/contact_sheet.h"
 #include "tools/game/play_shots.h"
+#include "tools/game/replay_tool.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void Usage(std::FILE* to) {
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n"
                "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n"
-               "       goopwell contact-sheet OUT.png | play-shots OUTDIR\n");
+               "       goopwell contact-sheet OUT.png | play-shots OUTDIR\n"
+               "       goopwell replay COURSE STAGE [SOLUTION] | check-stages | solve COURSE STAGE | stage-pictures COURSE STAGE OUTDIR\n");
 }
 
 // Returns 0 when the options are good, else the exit status.
@@ -185,6 +187,19 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "play-shots") {
     gw::RegisterGameScenes();
     return gw::RunPlayShots(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
+  // Proving stages: replays of the recorded solutions, the solver, pictures of the rooms.
+  if (!args.empty()) {
+    using Tool = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    const std::pair<const char*, Tool> tools[] = {{"replay", gw::RunReplayTool},
+                                                  {"check-stages", gw::RunCheckStages},
+                                                  {"solve", gw::RunSolveTool},
+                                                  {"stage-pictures", gw::RunStagePictures}};
+    for (const auto& [word, run] : tools) {
+      if (args[0] != word) continue;
+      gw::RegisterGameScenes();
+      return run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+    }
   }
   if (!args.empty() && args[0] == "stages") {
     return gw::RunStageTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
