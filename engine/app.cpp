@@ -38,6 +38,8 @@ Vec2 App::ScreenSize() const { return mPlatform.ScreenSize(); }
 
 void App::OpenUrl(const std::string& url) { mPlatform.OpenUrl(url); }
 
+void App::SetClipboardText(const std::string& text) { mPlatform.SetClipboardText(text); }
+
 bool App::AdvanceFrame(float deltaTime) {
   InputState& in = Input::State();
   in.prevHeld = in.held;

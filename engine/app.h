@@ -38,6 +38,7 @@ class App {
   // Writes a picture of the screen some time after the request (at the end of this frame).
   void RequestScreenshot(std::string file) { mScreenshotFile = std::move(file); }
   void OpenUrl(const std::string& url);
+  void SetClipboardText(const std::string& text);
   Vec2 ScreenSize() const;
   // Our splash: a short logo screen over the first scene.
   bool IsSplashFinished() const { return mSplashLeft <= 0; }

@@ -24,6 +24,9 @@ class Platform {
   virtual bool WriteScreenshot(const DrawList& list, const std::string& file) = 0;
   virtual AudioBackend& Audio() = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  // Puts a text on the system clipboard (for the player to paste elsewhere).
+  // A platform without one ignores it.
+  virtual void SetClipboardText(const std::string& /*text*/) {}
   virtual bool IsHeadless() const = 0;
   // Real seconds since start.
   virtual double Now() const = 0;

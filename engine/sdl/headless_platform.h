@@ -33,6 +33,9 @@ class HeadlessPlatform : public Platform {
   bool WriteScreenshot(const DrawList& list, const std::string& file) override;
   AudioBackend& Audio() override { return mAudio; }
   void OpenUrl(const std::string& url) override;
+  // Headless there is no clipboard: the text is kept for whoever asks.
+  void SetClipboardText(const std::string& text) override { mClipboard = text; }
+  const std::string& GetClipboardText() const { return mClipboard; }
   bool IsHeadless() const override { return true; }
   double Now() const override { return mFrames / 60.0; }
   float WaitForNextFrame(int) override {
@@ -48,6 +51,7 @@ class HeadlessPlatform : public Platform {
   FingerTracker mFingers;
   std::unique_ptr<ScriptPlayer> mScript;
   std::string mScriptShot;
+  std::string mClipboard;
 };
 
 }  // namespace engine::sdl

@@ -218,6 +218,10 @@ void WindowPlatform::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) DebugLog("cannot open " + url + ": " + SDL_GetError());
 }
 
+void WindowPlatform::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) DebugLog(std::string("cannot set the clipboard: ") + SDL_GetError());
+}
+
 double WindowPlatform::Now() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - mStart) / SDL_GetPerformanceFrequency();
 }

@@ -24,6 +24,7 @@ class WindowPlatform : public Platform {
   bool WriteScreenshot(const DrawList& list, const std::string& file) override;
   AudioBackend& Audio() override;
   void OpenUrl(const std::string& url) override;
+  void SetClipboardText(const std::string& text) override;
   bool IsHeadless() const override { return false; }
   double Now() const override;
   float WaitForNextFrame(int targetFps) override;
