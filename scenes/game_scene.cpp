@@ -1,21 +1,21 @@
-// Layout of the game scene: background camera, main camera, the interface canvas and the
-// scene controller. The world, the HUD and the menus are added here as they are built.
+// Layout of the game scene: the background camera, the play (main camera, world, HUD,
+// curtain), the menus over it, and the scene controller that drives them.
 #include "core/game_materials.h"
 #include "engine/camera.h"
-#include "engine/canvas.h"
 #include "engine/scene.h"
 #include "progress/back_camera.h"
-#include "scenes/scene_layouts.h"
+#include "scenes/menu_layout.h"
 #include "scenes/play_layout.h"
+#include "scenes/scene_layouts.h"
+#include "ui/menu_world_hooks.h"
 #include "world/game_scene_manager.h"
-#include "world/standalone_hooks.h"
 
 namespace gw {
 namespace {
-// Keeps the hooks alive as long as the scene.
-class StandaloneHooksHolder : public engine::ComponentOf<StandaloneHooksHolder> {
+// Keeps the world's port to the menus alive as long as the scene.
+class MenuWorldHooksHolder : public engine::ComponentOf<MenuWorldHooksHolder> {
  public:
-  StandaloneHooks hooks;
+  MenuWorldHooks hooks;
 };
 }  // namespace
 
@@ -26,11 +26,10 @@ void BuildGameScene(engine::Scene& scene) {
   back->cullingMask = 0;
   auto* backCamera = backObj->AddComponent<BackCamera>();
 
-  // Until the menus arrive the play goes on from stage to stage by itself.
-  engine::Object* hooksObj = scene.CreateObject("PlayHooks");
-  auto* hooks = hooksObj->AddComponent<StandaloneHooksHolder>();
+  engine::Object* hooksObj = scene.CreateObject("MenuWorldHooks");
+  auto* hooks = hooksObj->AddComponent<MenuWorldHooksHolder>();
   PlayParts play = BuildPlay(scene, &hooks->hooks);
-  hooks->hooks.SetWorld(play.world);
+  MenuParts menus = BuildMenus(scene, play, backCamera, hooks->hooks);
 
   engine::Object* mgrObj = scene.CreateObject("GameSceneManager");
   auto* mgr = mgrObj->AddComponent<GameSceneManager>();
@@ -45,9 +44,13 @@ void BuildGameScene(engine::Scene& scene) {
   mgr->COLLIDER_MATERIAL_B = GameMaterials::ColliderB();
   mgr->BACK_CAMERA = backCamera;
   mgr->MAIN_CAMERA = play.camera;
+  mgr->MENU_PANEL = menus.menu;
+  mgr->POPUP_PANEL = menus.popup;
+  mgr->PAUSE_PANEL = menus.pause;
+  mgr->MSG_PANEL = menus.message;
   mgr->WORLD_MANAGER = play.world;
   mgr->PAD = play.pad;
-  mgr->STANDALONE_HOOKS = &hooks->hooks;
+  mgr->MENU_FOCUS = menus.focus;
 }
 
 }  // namespace gw

@@ -3,13 +3,20 @@
 #include "engine/app.h"
 #include "engine/camera.h"
 #include "engine/input.h"
+#include "present/audio_manager.h"
 #include "progress/back_camera.h"
+#include "progress/color_set_master.h"
+#include "progress/global.h"
+#include "ui/menu_focus.h"
+#include "ui/menu_panel.h"
+#include "ui/message_panel.h"
+#include "ui/option_board.h"
+#include "ui/pause_panel.h"
+#include "ui/popup_panel.h"
+#include "scenes/credit_panel.h"
 #include "world/pad.h"
 #include "world/standalone_hooks.h"
 #include "world/world_manager.h"
-#include "present/audio_manager.h"
-#include "progress/color_set_master.h"
-#include "progress/global.h"
 
 namespace gw {
 
@@ -26,29 +33,43 @@ void GameSceneManager::SetStartStage(CategoryId::ID category, int stageNo) {
   gStartStage = stageNo;
 }
 
+CategoryId::ID GameSceneManager::GetStartCategory() { return gStartCategory; }
+int GameSceneManager::GetStartStageNo() { return gStartStage; }
+
 void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BACK_CAMERA);
   map.Fix(MAIN_CAMERA);
+  map.Fix(MENU_PANEL);
+  map.Fix(POPUP_PANEL);
+  map.Fix(PAUSE_PANEL);
+  map.Fix(MSG_PANEL);
   map.Fix(WORLD_MANAGER);
   map.Fix(PAD);
+  map.Fix(MENU_FOCUS);
 }
 
 void GameSceneManager::SubStart() {
-  const SystemSaveData& saved = Global::Instance().GetSystemSD();
+  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  // A stage asked for on the command line is played at once; otherwise the title stage
+  // runs behind the title board.
+  const bool straightIntoPlay = gStartCategory != CategoryId::ZERO;
   if (WORLD_MANAGER) {
     WORLD_MANAGER->InitWorld(gStartCategory, gStartStage);
-    WORLD_MANAGER->InitUnitSlime(saved.GetSlimeId());
+    WORLD_MANAGER->InitUnitSlime(sd.GetSlimeId());
   }
   if (BACK_CAMERA && UI_MATERIAL_BACK) BACK_CAMERA->SetBackCameraColor(UI_MATERIAL_BACK->color);
+  if (MENU_PANEL) {
+    if (straightIntoPlay) MENU_PANEL->StartPlayAtOnce();
+    else MENU_PANEL->OpenTitle(true);
+  }
   // The music of the saved colour set; the player's own set plays the music it was given.
-  const SystemSaveData& sd = Global::Instance().GetSystemSD();
   const ColorSetId::ID set = sd.GetColorSet() == ColorSetId::ORIGINAL ? sd.GetMyBgmColorSet() : sd.GetColorSet();
   AudioManager::Instance().PlayBgm(ColorSetMaster::GetColorSetData(set).mBgm, true);
 }
 
 bool GameSceneManager::IsInputBlocked() const {
-  // Boards and messages join here as the menus land; until then the play is always visible.
-  return false;
+  return (MENU_PANEL && MENU_PANEL->GetCurrentBoardType() != MenuPanel::BOARD_TYPE::CLOSE) ||
+         (MSG_PANEL && MSG_PANEL->IsOpenMsg());
 }
 
 void GameSceneManager::SubUpdate(float deltaTime) {
@@ -60,8 +81,18 @@ void GameSceneManager::SubUpdate(float deltaTime) {
     UpdateTouchInput();
   }
   if (PAD) PAD->UpdatePad(mInputData);
+  if (MENU_PANEL) MENU_PANEL->UpdateMenuPanel(deltaTime);
   if (STANDALONE_HOOKS) STANDALONE_HOOKS->Poll();
   if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorld(deltaTime, mInputData);
+  // The arrow keys and the d-pad move a focus through the menus exactly while they are shown;
+  // during play they steer the slime.
+  if (engine::App::HasCurrent()) {
+    const bool menus = MENU_FOCUS ? MENU_FOCUS->IsMenuShown()
+                                  : (MENU_PANEL && MENU_PANEL->IsOpenMenu()) ||
+                                        (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) || (MSG_PANEL && MSG_PANEL->IsOpenMsg());
+    engine::App::Current().GetEvents().navigationEnabled = menus;
+    if (MENU_FOCUS) MENU_FOCUS->UpdateFocus(menus);
+  }
 }
 
 void GameSceneManager::UpdateTouchInput() {
@@ -69,6 +100,8 @@ void GameSceneManager::UpdateTouchInput() {
   if (MAIN_CAMERA && engine::App::HasCurrent()) {
     const engine::Vec2 screen = engine::App::Current().ScreenSize();
     for (const engine::Touch& t : Input::Touches()) {
+      // A finger on the pause button presses the button, not a play zone.
+      if (PAUSE_PANEL && PAUSE_PANEL->IsOnPauseButton(t.position, screen)) continue;
       const float x = MAIN_CAMERA->ScreenToWorld(t.position, screen).x;
       switch (ZoneOfWorldX(x)) {
         case 0: left = true; break;
@@ -107,8 +140,43 @@ void GameSceneManager::InputEdit() {
 void GameSceneManager::SubOnPauseAction() { Global::Instance().SaveSystemSD(); }
 
 void GameSceneManager::SubBackKeyAction() {
-  // Without any board open beyond the title, the back key leaves the game.
-  if (engine::App::HasCurrent()) engine::App::Current().Quit();
+  if (MSG_PANEL && MSG_PANEL->IsOpenMsg()) {
+    MSG_PANEL->CloseMsg();
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    return;
+  }
+  if (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) {
+    // The popup's own close: the credits over the options first, and the option board's
+    // close keeps the volumes it was given.
+    OptionBoard* option = POPUP_PANEL->OPTION_BOARD;
+    if (option && option->CREDIT_PANEL && option->CREDIT_PANEL->GetObject().IsActiveInHierarchy())
+      option->CREDIT_PANEL->CloseCreditPanel();
+    else if (option && POPUP_PANEL->GetCurrentBoardType() == PopupPanel::BOARD_TYPE::OPTION)
+      option->ButtonClose();
+    else
+      POPUP_PANEL->ButtonClose();
+    return;
+  }
+  if (!MENU_PANEL) {
+    // A scene without menus: the back key leaves the game.
+    if (engine::App::HasCurrent()) engine::App::Current().Quit();
+    return;
+  }
+  switch (MENU_PANEL->GetCurrentBoardType()) {
+    case MenuPanel::BOARD_TYPE::CLOSE:
+      if (PAUSE_PANEL) PAUSE_PANEL->OpenClosePausePanel();
+      break;
+    case MenuPanel::BOARD_TYPE::TITLE:
+      if (engine::App::HasCurrent()) engine::App::Current().Quit();
+      break;
+    case MenuPanel::BOARD_TYPE::CATEGORY_SELECT:
+    case MenuPanel::BOARD_TYPE::STAGE_SELECT:
+    case MenuPanel::BOARD_TYPE::STAGE_DETAIL:
+      MENU_PANEL->ButtonBack();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace gw

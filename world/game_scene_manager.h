@@ -1,7 +1,9 @@
 #pragma once
 // The controller of the game scene: turns touches, keys and the controller into the input
-// record every frame and hands the frame to the pad, the menus and the world; answers the
-// back key; saves the settings when the application goes to the background.
+// record every frame (nothing while a board or a message covers the play) and hands the frame
+// to the pad, the menus and the world; answers the back key; lets the keys move a focus
+// through the menus while they are shown; saves the settings when the application goes to the
+// background.
 #include "core/category_id.h"
 #include "engine/material.h"
 #include "world/base_scene_manager.h"
@@ -17,6 +19,11 @@ class BackCamera;
 class WorldManager;
 class Pad;
 class StandaloneHooks;
+class MenuPanel;
+class PopupPanel;
+class PausePanel;
+class MessagePanel;
+class MenuFocus;
 
 class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
  public:
@@ -35,13 +42,22 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   BackCamera* BACK_CAMERA = nullptr;
   // The camera through which touches become world positions.
   engine::Camera* MAIN_CAMERA = nullptr;
+  MenuPanel* MENU_PANEL = nullptr;
+  PopupPanel* POPUP_PANEL = nullptr;
+  PausePanel* PAUSE_PANEL = nullptr;
+  MessagePanel* MSG_PANEL = nullptr;
   WorldManager* WORLD_MANAGER = nullptr;
   Pad* PAD = nullptr;
-  // While the game runs without its menus, these play on from stage to stage.
+  // Keyboard and controller use of the menus.
+  MenuFocus* MENU_FOCUS = nullptr;
+  // A scene without menus (tools) plays on from stage to stage with these instead.
   StandaloneHooks* STANDALONE_HOOKS = nullptr;
 
-  // The stage the scene starts with (the title stage unless a command line asks for another).
+  // The stage the scene starts with: the title stage behind the title board, unless a
+  // command line asks for another, which is then played at once without the menus.
   static void SetStartStage(CategoryId::ID category, int stageNo);
+  static CategoryId::ID GetStartCategory();
+  static int GetStartStageNo();
 
   InputData mInputData;
 

@@ -1,0 +1,101 @@
+#include "ui/message_panel.h"
+
+#include "engine/object.h"
+#include "engine/ui_text.h"
+#include "present/audio_manager.h"
+#include "progress/global.h"
+#include "ui/popup_panel.h"
+#include "world/world_manager.h"
+
+namespace gw {
+
+namespace {
+void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+}  // namespace
+
+void MessagePanel::Open(TYPE type, const std::string& label, const std::string& eng, const std::string& jpn) {
+  mType = type;
+  if (TXT_BTN_LABEL) TXT_BTN_LABEL->SetText(label);
+  GetObject().SetActive(true);
+  if (TXT_MSG) TXT_MSG->SetText(Global::Instance().IsEnglish() ? eng : jpn);
+}
+
+void MessagePanel::OpenNewCategoryMsg() {
+  Open(NEW_CATEGORY, "OK", "YOU GOT NEW COURSE !!", "コースがふえました！");
+  Play(SoundId::SE_CLEAR);
+}
+
+void MessagePanel::OpenNewSlimeMsg() {
+  Open(NEW_SLIME, "OK", "YOU GOT NEW SLIME !!", "スライムがふえました！");
+  Play(SoundId::SE_CLEAR);
+}
+
+void MessagePanel::OpenNewColorMsg() {
+  Open(NEW_COLOR, "OK", "YOU GOT NEW COLOR !!", "カラーがふえました！");
+  Play(SoundId::SE_CLEAR);
+}
+
+void MessagePanel::OpenShortage(int restValue) {
+  const std::string n = std::to_string(restValue);
+  Open(SHORTAGE, "OK", "YOU ARE ★" + n + " SHORT.", "★が、あと" + n + "コたりません");
+}
+
+void MessagePanel::OpenGameOver() {
+  Open(GAME_OVER, "OK", "GAME OVER", "ゲームオーバー");
+  Play(SoundId::SE_PAUSE);
+}
+
+void MessagePanel::OpenContinue() {
+  Open(CONTINUE, Global::Instance().IsEnglish() ? "CONTINUE" : "コンテニュー", "GAME OVER", "ゲームオーバー");
+  Play(SoundId::SE_PAUSE);
+}
+
+bool MessagePanel::IsOpenMsg() const { return GetObject().IsActiveInHierarchy(); }
+
+void MessagePanel::CloseMsg() { GetObject().SetActive(false); }
+
+void MessagePanel::ButtonOk() {
+  switch (mType) {
+    case NEW_CATEGORY:
+    case SHORTAGE:
+      Play(SoundId::SE_PAUSE);
+      break;
+    case NEW_SLIME:
+      if (POPUP_PANEL) POPUP_PANEL->ButtonSlimeSelect();
+      break;
+    case NEW_COLOR:
+      if (POPUP_PANEL) POPUP_PANEL->ButtonColorEdit();
+      break;
+    case GAME_OVER:
+      Play(SoundId::SE_BTN_OK);
+      if (WORLD_MANAGER) WORLD_MANAGER->DoGiveup();
+      break;
+    case CONTINUE:
+      Play(SoundId::SE_BTN_OK);
+      if (WORLD_MANAGER) WORLD_MANAGER->DoContinue();
+      break;
+    default:
+      break;
+  }
+  CloseMsg();
+}
+
+void MessagePanel::PanelTouchAction() {
+  if (mType == GAME_OVER || mType == CONTINUE) return;
+  Play(SoundId::SE_PAUSE);
+  CloseMsg();
+}
+
+void MessagePanel::ButtonContinue() {
+  if (WORLD_MANAGER) WORLD_MANAGER->DoContinue();
+}
+
+void MessagePanel::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(POPUP_PANEL);
+  map.Fix(WORLD_MANAGER);
+  map.Fix(TXT_MSG);
+  map.Fix(TXT_BTN_LABEL);
+  map.Fix(BTN_OK);
+}
+
+}  // namespace gw

@@ -1,0 +1,146 @@
+#include "ui/option_board.h"
+
+#include <cmath>
+
+#include "core/build_settings.h"
+#include "core/category_id.h"
+#include "engine/app.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/ui_slider.h"
+#include "engine/ui_text.h"
+#include "present/audio_manager.h"
+#include "progress/global.h"
+#include "progress/lock_master.h"
+#include "scenes/credit_panel.h"
+#include "scenes/scene_names.h"
+#include "ui/popup_panel.h"
+
+namespace gw {
+
+namespace {
+int Step(const engine::UiSlider* s) { return s ? static_cast<int>(std::lround(s->GetValue())) : 0; }
+
+// One step of a volume slider: the manager hears it at once, the record and a click only
+// when the step changes.
+void Apply(int v, int32_t& stored, void (AudioManager::*set)(float)) {
+  (AudioManager::Instance().*set)(static_cast<float>(v) * 0.1f);
+  if (v != stored) {
+    stored = v;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  }
+}
+}  // namespace
+
+void OptionBoard::InitOptionBoard() {
+  if (DEBUG_GROUP) DEBUG_GROUP->SetActive(Global::Instance().IsDebug());
+  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  if (SLIDER_BGM) SLIDER_BGM->SetValueWithoutNotify(static_cast<float>(sd.mVolumeBgm));
+  if (SLIDER_SE) SLIDER_SE->SetValueWithoutNotify(static_cast<float>(sd.mVolumeSe));
+  mDeleteArmed = false;
+  ShowDeleteLabel(0);
+}
+
+void OptionBoard::OnSliderBgmValueChanged() {
+  Apply(Step(SLIDER_BGM), Global::Instance().GetSystemSD().mVolumeBgm, &AudioManager::SetBgmVolume);
+}
+
+void OptionBoard::OnSliderSeValueChanged() {
+  Apply(Step(SLIDER_SE), Global::Instance().GetSystemSD().mVolumeSe, &AudioManager::SetSeVolume);
+}
+
+void OptionBoard::ButtonBgmDown() {
+  if (SLIDER_BGM) SLIDER_BGM->SetValue(SLIDER_BGM->GetValue() - 1);
+}
+void OptionBoard::ButtonBgmUp() {
+  if (SLIDER_BGM) SLIDER_BGM->SetValue(SLIDER_BGM->GetValue() + 1);
+}
+void OptionBoard::ButtonSeDown() {
+  if (SLIDER_SE) SLIDER_SE->SetValue(SLIDER_SE->GetValue() - 1);
+}
+void OptionBoard::ButtonSeUp() {
+  if (SLIDER_SE) SLIDER_SE->SetValue(SLIDER_SE->GetValue() + 1);
+}
+
+void OptionBoard::ButtonClose() {
+  Global& g = Global::Instance();
+  SystemSaveData& sd = g.GetSystemSD();
+  if (SLIDER_BGM) sd.mVolumeBgm = Step(SLIDER_BGM);
+  if (SLIDER_SE) sd.mVolumeSe = Step(SLIDER_SE);
+  g.SaveSystemSD();
+  if (CREDIT_PANEL && CREDIT_PANEL->GetObject().IsActiveSelf()) CREDIT_PANEL->GetObject().SetActive(false);
+  if (POPUP_PANEL) POPUP_PANEL->ButtonClose();
+}
+
+void OptionBoard::ButtonJapanese() {
+  Global::Instance().SetEnglishFlg(false);
+  GetObject().GetScene().RequestLoadScene(kGameScene);
+}
+
+void OptionBoard::ButtonEnglish() {
+  Global::Instance().SetEnglishFlg(true);
+  GetObject().GetScene().RequestLoadScene(kGameScene);
+}
+
+void OptionBoard::ButtonReview() {
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  if (engine::App::HasCurrent()) engine::App::Current().OpenUrl(BuildSettings::STORE_URL);
+}
+
+void OptionBoard::ButtonDataDelete() { Global::Instance().DeleteSaveData(); }
+
+void OptionBoard::ButtonDataDeleteConfirm() {
+  if (!mDeleteArmed) {
+    mDeleteArmed = true;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    ShowDeleteLabel(1);
+    return;
+  }
+  mDeleteArmed = false;
+  ButtonDataDelete();
+  ShowDeleteLabel(2);
+}
+
+void OptionBoard::ShowDeleteLabel(int state) {
+  if (!TXT_DELETE_LABEL) return;
+  const bool eng = Global::Instance().IsEnglish();
+  switch (state) {
+    case 1: TXT_DELETE_LABEL->SetText(eng ? "PRESS AGAIN TO DELETE" : "もういちどおすとけします"); break;
+    case 2: TXT_DELETE_LABEL->SetText(eng ? "DATA DELETED" : "データをけしました"); break;
+    default: TXT_DELETE_LABEL->SetText(eng ? "DELETE DATA" : "データをけす"); break;
+  }
+}
+
+void OptionBoard::ButtonGetStar() {
+  Global& g = Global::Instance();
+  ScoreSaveData& scores = g.GetScoreSD();
+  const int hard = LockMaster::GetCategoryLockThresholdValue(CategoryId::HARD);
+  int total = 0;
+  for (int c = CategoryId::ZERO; c <= CategoryId::HARD; ++c) total += scores.CalcCategoryStarNum(static_cast<CategoryId::ID>(c));
+  const bool first = total < hard - 10;
+  for (int c = CategoryId::SHORT; c <= CategoryId::HARD; ++c) {
+    const auto cat = static_cast<CategoryId::ID>(c);
+    if (first && cat == CategoryId::HARD) continue;
+    const int n = CategoryId::GetStageNum(cat);
+    for (int s = 1; s <= n; ++s) {
+      if (first && s == n) continue;
+      scores.UpdateScore(cat, s, CategoryId::GetStageStarNum(cat));
+    }
+  }
+  g.SaveScoreSD();
+}
+
+void OptionBoard::ButtonCredit() {
+  if (CREDIT_PANEL) CREDIT_PANEL->OpenCreditPanel();
+}
+
+void OptionBoard::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(POPUP_PANEL);
+  map.Fix(DEBUG_GROUP);
+  map.Fix(SLIDER_BGM);
+  map.Fix(SLIDER_SE);
+  map.Fix(TXT_DELETE_LABEL);
+  map.Fix(CREDIT_PANEL);
+}
+
+}  // namespace gw

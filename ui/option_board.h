@@ -1,0 +1,55 @@
+#pragma once
+// The option board: music and sound volumes in whole steps, the language (which rebuilds the
+// scene in the other language), deleting the save data, the review link and the credits. A
+// developer's star button waits in DEBUG_GROUP, which stays hidden while debug mode is off.
+#include "engine/component.h"
+
+namespace engine {
+class Object;
+class UiSlider;
+class UiText;
+}  // namespace engine
+
+namespace gw {
+
+class PopupPanel;
+class CreditPanel;
+
+class OptionBoard : public engine::ComponentOf<OptionBoard> {
+ public:
+  PopupPanel* POPUP_PANEL = nullptr;
+  engine::Object* DEBUG_GROUP = nullptr;
+  engine::UiSlider* SLIDER_BGM = nullptr;
+  engine::UiSlider* SLIDER_SE = nullptr;
+  // The label of the data-delete button, which asks for a second press.
+  engine::UiText* TXT_DELETE_LABEL = nullptr;
+  // The credits, opened from this board (absent in scenes without them).
+  CreditPanel* CREDIT_PANEL = nullptr;
+
+  void InitOptionBoard();
+  void ButtonReview();
+  void ButtonDataDelete();
+  void ButtonJapanese();
+  void ButtonEnglish();
+  void ButtonGetStar();
+  void OnSliderBgmValueChanged();
+  void OnSliderSeValueChanged();
+  void ButtonClose();
+  // The on-screen data-delete button: the first press asks, the second deletes.
+  void ButtonDataDeleteConfirm();
+  bool IsDeleteArmed() const { return mDeleteArmed; }
+  // One step down or up on a slider (for the buttons beside it, and the keyboard).
+  void ButtonBgmDown();
+  void ButtonBgmUp();
+  void ButtonSeDown();
+  void ButtonSeUp();
+  void ButtonCredit();
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void ShowDeleteLabel(int state);
+  bool mDeleteArmed = false;
+};
+
+}  // namespace gw

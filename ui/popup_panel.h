@@ -1,0 +1,42 @@
+#pragma once
+// The popups over the menus: the slime select board, the colour board and the option board,
+// at most one at a time over a dimming background. No transition: a board opens at once and
+// is built anew from the save data each time.
+#include "engine/component.h"
+
+namespace engine {
+class UiImage;
+}
+
+namespace gw {
+
+class SlimeSelectBoard;
+class ColorEditBoard;
+class OptionBoard;
+
+class PopupPanel : public engine::ComponentOf<PopupPanel> {
+ public:
+  enum class BOARD_TYPE { ZERO = 0, SLIME_SELECT = 1, COLOR_EDIT = 2, OPTION = 3 };
+
+  engine::UiImage* IMG_PANEL_BACK = nullptr;
+  SlimeSelectBoard* SLIME_SELECT_BOARD = nullptr;
+  ColorEditBoard* COLOR_EDIT_BOARD = nullptr;
+  OptionBoard* OPTION_BOARD = nullptr;
+  BOARD_TYPE mCurrentBoardType = BOARD_TYPE::ZERO;
+
+  bool IsOpenPopup() const { return mCurrentBoardType != BOARD_TYPE::ZERO; }
+  BOARD_TYPE GetCurrentBoardType() const { return mCurrentBoardType; }
+  void OpenPopup(BOARD_TYPE type);
+  void ClosePopup();
+  void ButtonSlimeSelect();
+  void ButtonColorEdit();
+  void ButtonOption();
+  void ButtonClose();
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void ChangeBoardType(BOARD_TYPE type);
+};
+
+}  // namespace gw

@@ -1,0 +1,38 @@
+#include "ui/share_service.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "progress/global.h"
+
+namespace gw {
+
+namespace {
+ShareService* gTest = nullptr;
+}  // namespace
+
+ShareOutcome DesktopShare::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
+  ShareOutcome out;
+  std::error_code ec;
+  out.pictureSaved = !imagePath.empty() && std::filesystem::exists(imagePath, ec);
+  if (engine::App::HasCurrent()) engine::App::Current().SetClipboardText(ClipboardText(text, link));
+  engine::DebugLog("share: " + ClipboardText(text, link) + (out.pictureSaved ? " picture " + imagePath : " (no picture)"));
+  const std::string name = std::filesystem::path(imagePath).filename().string();
+  const bool eng = Global::Instance().IsEnglish();
+  if (out.pictureSaved)
+    out.notice = eng ? "SAVED " + name + ", COPIED THE LINK" : "がぞうをほぞんしリンクをコピーしました";
+  else
+    out.notice = eng ? "COPIED THE TEXT AND LINK" : "テキストとリンクをコピーしました";
+  return out;
+}
+
+ShareService& Sharing::Current() {
+  static DesktopShare desktop;
+  return gTest ? *gTest : desktop;
+}
+
+void Sharing::UseForTest(ShareService* service) { gTest = service; }
+
+}  // namespace gw

@@ -1,0 +1,143 @@
+#include "ui/stage_detail_board.h"
+
+#include "ads/ad_services.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/ui_button.h"
+#include "engine/ui_image.h"
+#include "engine/ui_text.h"
+#include "present/audio_manager.h"
+#include "progress/global.h"
+#include "scenes/scene_names.h"
+#include "ui/clear_board.h"
+#include "ui/menu_panel.h"
+#include "ui/star_board.h"
+#include "world/world_manager.h"
+
+namespace gw {
+
+namespace {
+void Show(engine::UiButton* b, bool on) {
+  if (b) b->GetObject().SetActive(on);
+}
+}  // namespace
+
+std::string StageDetailBoard::StageName(int stageNo, bool english) {
+  return (english ? "No" : "ステージ ") + std::to_string(stageNo);
+}
+
+void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo, int score, int deathNum,
+                                            float clearTime) {
+  Global& g = Global::Instance();
+  const bool eng = g.IsEnglish();
+  mCategoryId = category;
+  mStageNo = stageNo;
+  if (WORLD_MANAGER) WORLD_MANAGER->InitWorld(category, stageNo);
+  ScoreSaveData& scores = g.GetScoreSD();
+  const int old = scores.GetScore(category, stageNo);
+  int now = old;
+  if (old < score) {
+    if (scores.UpdateScore(category, stageNo, score)) g.SaveScoreSD();
+    now = score;
+  }
+  if (TXT_STAGE_NAME) TXT_STAGE_NAME->SetText(StageName(stageNo, eng));
+  if (TXT_CATEGORY_NAME) TXT_CATEGORY_NAME->SetText(CategoryId::GetLongLabel(category, eng));
+  if (TXT_BTN_PLAY_LABEL) TXT_BTN_PLAY_LABEL->SetText(eng ? "START" : "スタート");
+  const int max = CategoryId::GetStageStarNum(category);
+  const int stages = CategoryId::GetStageNum(category);
+  if (now <= 0) {
+    if (STAR_BOARD) STAR_BOARD->GetObject().SetActive(false);
+    Show(BTN_NEXT, false);
+  } else {
+    if (STAR_BOARD) {
+      STAR_BOARD->GetObject().SetActive(true);
+      STAR_BOARD->InitStarBoard(now, max);
+    }
+    Show(BTN_NEXT, stageNo < stages);
+  }
+  Show(BTN_PREV, stageNo > 1);
+  if (CLEAR_BOARD) {
+    if (score <= 0) CLEAR_BOARD->CloseClearBoard();
+    else CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
+  }
+  Show(BTN_AD, now > 0 && now < max && RewardedVideo::IsSupported() && RewardedVideo::IsReady());
+}
+
+void StageDetailBoard::ButtonPlay(bool se) {
+  if (WORLD_MANAGER) WORLD_MANAGER->InitUnitSlime(Global::Instance().GetSystemSD().GetSlimeId());
+  if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
+  if (se) AudioManager::Instance().PlayOneShotSe(SoundId::SE_START);
+}
+
+void StageDetailBoard::ButtonPrev() {
+  if (mStageNo <= 1) return;
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo - 1, 0, 0, 0, false);
+}
+
+void StageDetailBoard::ButtonNext() {
+  if (mStageNo >= CategoryId::GetStageNum(mCategoryId)) return;
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo + 1, 0, 0, 0, false);
+}
+
+void StageDetailBoard::ButtonBackStageSelect() {
+  if (WORLD_MANAGER) WORLD_MANAGER->InitWorld(CategoryId::ZERO, 1);
+  if (MENU_PANEL) MENU_PANEL->OpenStageSelect(mCategoryId);
+}
+
+void StageDetailBoard::ButtonNextOrBack() {
+  if (mStageNo >= CategoryId::GetStageNum(mCategoryId)) {
+    if (CategoryId::IsLastCategory(mCategoryId)) {
+      GetObject().GetScene().RequestLoadScene(kEndingScene);
+    } else {
+      AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+      ButtonBackStageSelect();
+    }
+    return;
+  }
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_START);
+  if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo + 1, 0, 0, 0, true);
+}
+
+void StageDetailBoard::ButtonAd() {
+  Show(BTN_AD, false);
+  if (CLEAR_BOARD) CLEAR_BOARD->CloseClearBoard();
+  if (!RewardedVideo::IsReady()) {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
+    return;
+  }
+  std::weak_ptr<int> alive = mAlive;
+  RewardedVideo::Show([this, alive](ShowResult result) {
+    if (!alive.expired()) AdsCallbackSuccess(result);
+  });
+}
+
+void StageDetailBoard::AdsCallbackSuccess(ShowResult) {
+  Global& g = Global::Instance();
+  g.GetSystemSD().mAdStarCount += 1;
+  ScoreSaveData& scores = g.GetScoreSD();
+  const int now = scores.GetScore(mCategoryId, mStageNo);
+  if (scores.UpdateScore(mCategoryId, mStageNo, now + 1)) g.SaveScoreSD();
+  if (STAR_BOARD) {
+    STAR_BOARD->InitStarBoard(now, CategoryId::GetStageStarNum(mCategoryId));
+    STAR_BOARD->StartAdditionalAction(now + 1);
+  }
+}
+
+void StageDetailBoard::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(WORLD_MANAGER);
+  map.Fix(MENU_PANEL);
+  map.Fix(CLEAR_BOARD);
+  map.Fix(IMG_BACK);
+  map.Fix(TXT_STAGE_NAME);
+  map.Fix(STAR_BOARD);
+  map.Fix(BTN_PREV);
+  map.Fix(BTN_NEXT);
+  map.Fix(BTN_AD);
+  map.Fix(TXT_BTN_PLAY_LABEL);
+  map.Fix(TXT_CATEGORY_NAME);
+  map.Fix(BTN_PLAY);
+}
+
+}  // namespace gw

@@ -1,0 +1,66 @@
+#pragma once
+// The stage detail board, between stage select and play: it names the stage, shows its stars,
+// offers play, the previous and next stage and the way back, hosts the clear board after a
+// run, offers a rewarded video for one more star, and decides where the clear board's next
+// action leads (next stage, back to the list, or the ending).
+#include <memory>
+#include <string>
+
+#include "core/category_id.h"
+#include "engine/component.h"
+
+namespace engine {
+class UiImage;
+class UiText;
+class UiButton;
+}  // namespace engine
+
+namespace gw {
+
+class WorldManager;
+class MenuPanel;
+class ClearBoard;
+class StarBoard;
+enum class ShowResult;
+
+class StageDetailBoard : public engine::ComponentOf<StageDetailBoard> {
+ public:
+  WorldManager* WORLD_MANAGER = nullptr;
+  MenuPanel* MENU_PANEL = nullptr;
+  ClearBoard* CLEAR_BOARD = nullptr;
+  engine::UiImage* IMG_BACK = nullptr;
+  engine::UiText* TXT_STAGE_NAME = nullptr;
+  StarBoard* STAR_BOARD = nullptr;
+  engine::UiButton* BTN_PREV = nullptr;
+  engine::UiButton* BTN_NEXT = nullptr;
+  engine::UiButton* BTN_AD = nullptr;
+  engine::UiText* TXT_BTN_PLAY_LABEL = nullptr;
+  // The course's name above the stage name, and the play button (for the focus).
+  engine::UiText* TXT_CATEGORY_NAME = nullptr;
+  engine::UiButton* BTN_PLAY = nullptr;
+
+  CategoryId::ID mCategoryId = CategoryId::ZERO;
+  int mStageNo = 1;
+
+  void InitStageDetailBoard(CategoryId::ID category, int stageNo, int score, int deathNum, float clearTime);
+  void ButtonPlay(bool se);
+  // The play button's action (with the start sound).
+  void ButtonPlayWithSe() { ButtonPlay(true); }
+  void ButtonPrev();
+  void ButtonNext();
+  void ButtonBackStageSelect();
+  void ButtonNextOrBack();
+  void ButtonAd();
+  void AdsCallbackSuccess(ShowResult result);
+
+  // "No12" in English, "ステージ 12" in Japanese.
+  static std::string StageName(int stageNo, bool english);
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  // The video's result may come after the scene has gone; the callback checks this first.
+  std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+};
+
+}  // namespace gw
