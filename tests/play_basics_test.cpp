@@ -1,6 +1,7 @@
 // Scripted play on small rooms: walking, jumping, clinging, dying and the goal.
 #include "play_fixture.h"
 
+#include "play_rooms.h"
 #include "world/pad.h"
 #include "world/room_controll_data.h"
 #include "world/room_manager.h"
@@ -152,6 +153,37 @@ TEST_F(Play, SticksToACeilingAndDropsFromIt) {
   Frames(40);
   EXPECT_EQ(slime->mLandDir, gw::Direction::BOTTOM);
   EXPECT_NEAR(SlimeWorld().y - Y0(), 1.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Key;
+
+struct Corners : gwtest::PlayFixture {
+  float Y0() const { return world->GetRoomControllData().GetCurrentRoom()->GetObject().GetWorldPosition().y; }
+};
+
+TEST_F(Corners, FromAWallOntoTheCeilingButNotFromTheCeilingOntoAWall) {
+  // A wall at x 6 from the floor to a ceiling at y 6 (the ceiling spans x 0-13).
+  using gwtest::Block;
+  StartStage({{"111 " + gwtest::Floor() + " " + Block(1, 6, 1, 1, 5) + " " + Block(1, 0, 6, 14, 1)}});
+  Settle();
+  Hold(Key::Right, true);
+  for (int i = 0; i < 240 && slime->mLandDir != gw::Direction::TOP; ++i) Frames(1);
+  EXPECT_EQ(slime->mLandDir, gw::Direction::TOP) << "walked up the wall onto the ceiling";
+  EXPECT_NEAR(SlimeWorld().y - Y0(), 5.0f, 1e-3f) << "hanging under the ceiling";
+  // Hanging from the ceiling, walking back into the wall does not attach to it.
+  Hold(Key::Right, false);
+  Hold(Key::Left, true);
+  Frames(10);
+  Hold(Key::Left, false);
+  Hold(Key::Right, true);
+  Frames(60);
+  EXPECT_EQ(slime->mLandDir, gw::Direction::TOP);
+  EXPECT_LT(SlimeWorld().x, world->GetRoomControllData().GetCurrentRoom()->GetObject().GetWorldPosition().x + 6.0f)
+      << "stopped by the wall, still on the ceiling";
 }
 
 }  // namespace
