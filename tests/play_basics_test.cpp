@@ -187,3 +187,59 @@ TEST_F(Corners, FromAWallOntoTheCeilingButNotFromTheCeilingOntoAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Key;
+
+struct SlimeRules : gwtest::PlayFixture {};
+
+TEST_F(SlimeRules, BothDirectionsHeldNeitherWalksNorTurns) {
+  StartStage({{"111 " + gwtest::Floor()}});
+  Settle();
+  const float x = SlimeWorld().x;
+  const bool facing = slime->mLeftFlg;
+  Hold(Key::Left, true);
+  Hold(Key::Right, true);
+  Frames(30);
+  EXPECT_FLOAT_EQ(SlimeWorld().x, x);
+  EXPECT_EQ(slime->mLeftFlg, facing);
+}
+
+TEST_F(SlimeRules, LandingSquashesWithOneSoundAndWalkingCycles) {
+  StartStage({{"111 " + gwtest::Floor()}});
+  Settle();
+  Hold(Key::Up, true);
+  for (int i = 0; i < 60 && !(slime->mJumpFlg == false && slime->mPityonCount > 0); ++i) Frames(1);
+  Hold(Key::Up, false);
+  ASSERT_GT(slime->mPityonCount, 0.2f) << "landed";
+  EXPECT_FLOAT_EQ(slime->mJumpSoundCount, gw::UnitSlime::JUMP_SOUND_INTERVAL) << "the landing sound played";
+  std::vector<int> frames;
+  for (int i = 0; i < 20; ++i) {
+    if (frames.empty() || frames.back() != slime->mPicIndex) frames.push_back(slime->mPicIndex);
+    Frames(1);
+  }
+  EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 4), (std::vector<int>{8, 9, 1, 10}));
+  Hold(Key::Right, true);
+  frames.clear();
+  for (int i = 0; i < 18; ++i) {
+    Frames(1);
+    if (frames.empty() || frames.back() != slime->mPicIndex) frames.push_back(slime->mPicIndex);
+  }
+  EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 4), (std::vector<int>{5, 6, 7, 1}));
+}
+
+TEST(SlimeStatus, KindsOutsideTheTableFallBack) {
+  gw::SlimeStatusData st;
+  st.InitSlimeStatusData(static_cast<gw::SlimeId::ID>(42));
+  EXPECT_EQ(st.mMaxLife, 1);
+  EXPECT_FLOAT_EQ(st.mMoveSpeed, 3.8f);
+  EXPECT_FLOAT_EQ(st.mJumpPower, 10.7f);
+  EXPECT_FLOAT_EQ(st.mParasiteEscapeJumpPower, 10.7f);
+  EXPECT_EQ(gw::SlimeId::GetFilePath(static_cast<gw::SlimeId::ID>(42)), "Sprites/Slime/Zero");
+  st.InitSlimeStatusData(gw::SlimeId::STANDARD);
+  EXPECT_FLOAT_EQ(st.mMoveSpeed, 5.0f);
+  EXPECT_FLOAT_EQ(st.mJumpPower, 12.2f);
+}
+
+}  // namespace
