@@ -100,7 +100,16 @@ void WindowPlatform::SetKey(SDL_Keycode key, bool down) {
     case SDLK_F11: k = Key::F11; break;
     default: return;
   }
-  mKeys[static_cast<int>(k)] = down;
+  const int i = static_cast<int>(k);
+  if (down) {
+    mKeys[i] = true;
+    mDownThisFrame[i] = true;
+  } else if (mDownThisFrame[i]) {
+    // Pressed and released between two frames: the frame still sees it held once.
+    mReleaseLater[i] = true;
+  } else {
+    mKeys[i] = false;
+  }
 }
 
 void WindowPlatform::ToggleFullscreen() {
@@ -183,6 +192,11 @@ void WindowPlatform::PollInput(InputState& state, bool& quit) {
     mPad[static_cast<int>(Key::PadBack)] = btn(SDL_CONTROLLER_BUTTON_BACK);
   }
   for (size_t i = 0; i < mKeys.size(); ++i) state.held[i] = mKeys[i] || mPad[i];
+  for (size_t i = 0; i < mKeys.size(); ++i) {
+    if (mReleaseLater[i]) mKeys[i] = false;
+    mReleaseLater[i] = false;
+    mDownThisFrame[i] = false;
+  }
   mFingers.Build(state.touches);
 }
 

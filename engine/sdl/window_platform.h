@@ -48,6 +48,9 @@ class WindowPlatform : public Platform {
   InputState* mState = nullptr;
   std::array<bool, static_cast<int>(Key::Count)> mKeys{};
   std::array<bool, static_cast<int>(Key::Count)> mPad{};
+  // Keys that went down since the last frame, and those released before it saw them.
+  std::array<bool, static_cast<int>(Key::Count)> mDownThisFrame{};
+  std::array<bool, static_cast<int>(Key::Count)> mReleaseLater{};
   SDL_GameController* mController = nullptr;
   Uint64 mStart = 0;
   Uint64 mLastFrame = 0;
