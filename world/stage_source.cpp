@@ -955,7 +955,10 @@ std::optional<std::string> Compiler::CompileRoom(const RoomBuild& room) {
       [&](int x0, int y0, int cx, int cy) { return baseOf(cells[y0][x0], x0, y0) == baseOf(cells[cy][cx], cx, cy); },
       needles);
   for (Obj& n : needles) n.anchor = baseOf(n.entry, n.x, n.y);
-  for (auto [e, p] : placed) {
+  for (const auto& item : placed) {
+    // Plain names rather than a structured binding: the lambdas below capture them.
+    const Entry* e = item.first;
+    const Place* p = item.second;
     if (e->kind() != Kind::NEEDLE) continue;
     Obj n{e, p->key, p->x, p->y, p->w, p->h, p->line};
     // Attached only when every cell of its base edge lies on the same block.

@@ -334,7 +334,7 @@ class Parser {
         Fail("usage: sheet PATH (letters, digits, _ - /)");
         return;
       }
-      cur_.emplace();
+      cur_ = Pending{};
       cur_->sheet.path = w[1];
       cur_->sheet.sourceFile = file_;
       cur_->firstLine = static_cast<int>(here);
