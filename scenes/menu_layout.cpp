@@ -245,7 +245,7 @@ TitleBoard* BuildTitle(Scene& scene, Object* boards, MenuPanel* menu, MenuFocus*
   // Two twinkling stars beside the logo, on the logo's beat.
   const auto& twinkle = engine::LoadSprites("Sprites/Trap/star");
   for (int k = 0; k < 2; ++k) {
-    Object* a = Obj(scene, logo, "Twinkle", k == 0 ? Vec2{-72, 34} : Vec2{72, -32});
+    Object* a = Obj(scene, logo, "Twinkle", k == 0 ? Vec2{-78, 36} : Vec2{78, -34});
     auto* anime = a->AddComponent<ObjAnime>();
     for (size_t f = 0; f < twinkle.size(); ++f)
       anime->LIST_OBJ.push_back(&Image(scene, a, "Frame", {}, twinkle[f], {16, 16}, Accent())->GetObject());
@@ -280,12 +280,14 @@ TitleBoard* BuildTitle(Scene& scene, Object* boards, MenuPanel* menu, MenuFocus*
 // A scroll view over the board's middle with its content, whose rows stand on the
 // content's bottom.
 ContentRect* BuildList(Scene& scene, Object* parent, const char* name, Vec2 pos, Vec2 view, float rowsMargin,
-                       Object*& rows) {
+                       Object*& rows, bool dragAnywhere = true) {
   Object* vp = Obj(scene, parent, name, pos);
   auto* img = vp->AddComponent<engine::UiImage>();
   img->size = view;
   img->color.a = 0;
   img->clipsChildren = true;
+  // A drag on the list's empty parts scrolls it too (where that would not cover the bar).
+  img->raycastTarget = dragAnywhere;
   auto* scroll = vp->AddComponent<engine::UiScrollView>();
   Object* content = Obj(scene, vp, "Content", {0, view.y * 0.5f});
   scroll->content = content;
@@ -302,9 +304,9 @@ CategorySelectBoard* BuildCategorySelect(Scene& scene, Object* boards, MenuPanel
   Object* o = Obj(scene, boards, "CategorySelectBoard");
   auto* board = o->AddComponent<CategorySelectBoard>();
   Object* rows = nullptr;
-  // The list covers the screen (its content is the screen's height); the header and the
-  // bar are drawn over its ends.
-  board->CONTENT_RECT = BuildList(scene, o, "List", {0, 0}, {180, 270}, 100, rows);
+  // The list covers the screen (its content is the screen's height, so it does not
+  // scroll); the header and the bar are drawn over its ends and take their own touches.
+  board->CONTENT_RECT = BuildList(scene, o, "List", {0, 0}, {180, 270}, 100, rows, false);
   rows->SetLocalPosition({-CategorySelectBoard::POS_START_X, rows->GetLocalPosition().y, 0});
 
   Btn b = Button(scene, rows, "CategoryButton", {CategorySelectBoard::POS_START_X, 0}, {150, 26}, "");
@@ -478,7 +480,7 @@ PausePanel* BuildPause(Scene& scene, Object* canvas, MenuPanel* menu, WorldManag
   Fill(scene, content, "Veil", {}, {kScreenW, kScreenH}, Back(), 0.7f, true);
   Object* box = &Panel(scene, content, "Box", {0, 4}, {152, 156})->GetObject();
   PopIn(box, 0, 0.25f);
-  Text(scene, box, "TxtTitle", {0, 62}, {140, 18}, kFontBig, Front(), "PAUSE");
+  Label(scene, box, "TxtTitle", {0, 62}, {140, 18}, kFontBig, Front(), "PAUSE", "ポーズ");
   pause->STAR_BOARD = BuildStarBoard(scene, box, "StarBoard", {0, 40});
   Btn resume = Button(scene, box, "BtnResume", {0, 14}, {128, 24}, kLater, ICON_PLAY);
   pause->BTN_RESUME = resume.button;
@@ -679,7 +681,8 @@ MenuParts BuildMenus(Scene& scene, const PlayParts& play, BackCamera* backCamera
 
   Object* focusObj = Obj(scene, focusCanvas, "MenuFocus");
   auto* focus = focusObj->AddComponent<MenuFocus>();
-  focus->MARKER = Slice(scene, focusObj, "Marker", {}, {40, 30}, CELL_FRAME, Accent());
+  Object* marker = Obj(scene, focusObj, "Marker");
+  focus->MARKER = SlicedImage::Create(marker, Cell("Sprites/UI/button", CELL_FRAME), 8, 1.0f, {40, 30}, Accent());
   focus->MARKER->GetObject().SetActive(false);
 
   Object* menuObj = Obj(scene, menuCanvas, "MenuPanel");

@@ -12,6 +12,7 @@
 #include "ui/stage_select_board.h"
 #include "world/curtain_panel.h"
 #include "world/pad.h"
+#include "engine/ui_scroll_view.h"
 
 namespace {
 
@@ -253,6 +254,82 @@ TEST_F(MenuFlow, TouchesUseTheBoardsTheyLandOn) {
   platform.Fingers().Up(0);
   Frames(1);
   EXPECT_TRUE(pause->IsOpenPausePanel());
+}
+
+}  // namespace
+
+namespace {
+
+// Every button shown can be touched: nothing of the layout lies over it (a list's viewport,
+// another board, the bar), except buttons scrolled out of their list's sight.
+struct MenuReach : gwtest::MenuFixture {
+  void Collect(engine::Object& o, std::vector<engine::UiButton*>& out) {
+    if (!o.IsActiveInHierarchy()) return;
+    if (auto* b = o.GetComponent<engine::UiButton>(); b && b->interactable) out.push_back(b);
+    for (engine::Object* c : o.GetChildren()) Collect(*c, out);
+  }
+  // The viewport an object is scrolled in, or nullptr.
+  static const engine::UiImage* Viewport(const engine::Object& o) {
+    for (const engine::Object* p = o.GetParent(); p; p = p->GetParent())
+      if (p->GetComponent<engine::UiScrollView>()) return p->GetComponent<engine::UiImage>();
+    return nullptr;
+  }
+  // The buttons under `layer` (the top layer shown; what it covers is meant to be covered).
+  void ExpectAllTouchable(const std::string& where, std::vector<engine::Object*> layers) {
+    SCOPED_TRACE(where);
+    std::vector<engine::UiButton*> buttons;
+    for (engine::Object* l : layers) Collect(*l, buttons);
+    int checked = 0;
+    for (engine::UiButton* b : buttons) {
+      const engine::Vec2 c = ScreenCentre(b->GetObject());
+      if (const engine::UiImage* vp = Viewport(b->GetObject())) {
+        const engine::Vec2 v = ScreenCentre(vp->GetObject());
+        const float half = vp->size.y * 0.5f * platform.ScreenSize().y / 270.0f;
+        if (c.y < v.y - half || c.y > v.y + half) continue;
+      }
+      engine::Object* hit = app->GetEvents().HitTest(app->GetScene(), c, platform.ScreenSize());
+      const engine::UiButton* top = nullptr;
+      for (engine::Object* o = hit; o && !top; o = o->GetParent()) top = o->GetComponent<engine::UiButton>();
+      EXPECT_EQ(top, b) << b->GetObject().GetName() << " is covered by " << (hit ? hit->GetName() : "nothing");
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+};
+
+TEST_F(MenuReach, EveryShownButtonCanBeTouched) {
+  GiveScores(gw::CategoryId::SHORT, std::vector<int>(20, 2));
+  StartGame();
+  // The menu boards and the bar, then each modal layer on its own.
+  engine::Object* menus = app->GetScene().Find("MenuCanvas");
+  ExpectAllTouchable("title", {menus});
+  menu->OpenCategorySelect();
+  Settle();
+  ExpectAllTouchable("course select", {menus});
+  menu->OpenStageSelect(gw::CategoryId::SHORT);
+  Settle();
+  ExpectAllTouchable("stage select", {menus});
+  menu->OpenStageDetail(gw::CategoryId::SHORT, 2, 2, 1, 5, false);
+  Settle();
+  Seconds(3);
+  ExpectAllTouchable("stage detail with the clear board", {menus});
+  for (auto t : {gw::PopupPanel::BOARD_TYPE::SLIME_SELECT, gw::PopupPanel::BOARD_TYPE::COLOR_EDIT,
+                 gw::PopupPanel::BOARD_TYPE::OPTION}) {
+    popup->OpenPopup(t);
+    Seconds(0.5f);
+    ExpectAllTouchable("popup " + std::to_string(static_cast<int>(t)), {&popup->GetObject()});
+  }
+  popup->ClosePopup();
+  msg->OpenShortage(1);
+  Seconds(0.5f);
+  ExpectAllTouchable("message", {&msg->GetObject()});
+  msg->CloseMsg();
+  menu->STAGE_DETAIL_BOARD->ButtonPlay(true);
+  Settle();
+  ExpectAllTouchable("play", {&pause->GetObject()});
+  pause->OpenPausePanel();
+  Seconds(0.5f);
+  ExpectAllTouchable("pause", {pause->CONTENT});
 }
 
 }  // namespace

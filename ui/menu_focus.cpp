@@ -114,7 +114,7 @@ void MenuFocus::Update(float) {
   const engine::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
   const float w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
   marker.SetLocalPosition({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0});
-  const engine::Vec2 size{w + 6, h + 6};
+  const engine::Vec2 size{w + 8, h + 8};
   if (MARKER->GetSize() != size) MARKER->SetSize(size);
   if (!marker.IsActiveSelf()) marker.SetActive(true);
 }

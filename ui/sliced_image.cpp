@@ -47,6 +47,8 @@ SlicedImage* SlicedImage::Create(engine::Object* object, const engine::Sprite* s
   const bool sliced = sprite && borderPx > 0 && sprite->w > 2 * borderPx && sprite->h > 2 * borderPx;
   const engine::Sprite* const* parts = sliced ? Pieces(sprite, borderPx) : nullptr;
   self->mBorder = sliced ? borderPx * unitsPerPixel : 0;
+  self->mWhole = sprite;
+  self->mMiddle = sliced ? parts[4] : sprite;
   for (int i = 0; i < 9; ++i) {
     // Without a picture to cut, the middle piece alone is a flat rectangle.
     if (!sliced && i != 4) continue;
@@ -63,6 +65,7 @@ SlicedImage* SlicedImage::Create(engine::Object* object, const engine::Sprite* s
 }
 
 void SlicedImage::Layout() {
+  const bool whole = mColor.a < 1 || mBorder <= 0;
   const float b = std::min({mBorder, mSize.x * 0.5f, mSize.y * 0.5f});
   const float xs[3] = {-mSize.x * 0.5f + b * 0.5f, 0, mSize.x * 0.5f - b * 0.5f};
   const float ws[3] = {b, std::max(0.0f, mSize.x - 2 * b), b};
@@ -71,17 +74,20 @@ void SlicedImage::Layout() {
   const float hs[3] = {b, std::max(0.0f, mSize.y - 2 * b), b};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      engine::UiImage* img = mPart[row * 3 + col];
+      const int i = row * 3 + col;
+      engine::UiImage* img = mPart[i];
       if (!img) continue;
-      if (mBorder <= 0) {
+      if (whole) {
+        img->GetObject().SetActive(i == 4);
+        img->sprite = mWhole;
         img->size = mSize;
         img->GetObject().SetLocalPosition({0, 0, 0});
         continue;
       }
-      // A hair of overlap in the stretched pieces hides seams at any scale; see-through
-      // pieces would show it twice as strong, so they only meet.
-      const float over = mColor.a < 1 ? 0.0f : 0.8f;
-      img->size = {ws[col] + (col == 1 ? over : 0.0f), hs[row] + (row == 1 ? over : 0.0f)};
+      img->GetObject().SetActive(true);
+      img->sprite = i == 4 ? mMiddle : img->sprite;
+      // A hair of overlap in the stretched pieces hides seams at any scale.
+      img->size = {ws[col] + (col == 1 ? 0.8f : 0.0f), hs[row] + (row == 1 ? 0.8f : 0.0f)};
       img->GetObject().SetLocalPosition({xs[col], ys[row], 0});
     }
 }

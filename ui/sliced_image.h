@@ -2,6 +2,8 @@
 // A picture cut in nine (corners, edges, middle) so that panels and buttons of any size keep
 // round corners: the corners keep their size, the edges stretch along their edge, the middle
 // both ways. The nine pieces are child images that share the material and colour set here.
+// See-through, the picture is drawn whole instead (stretched): pieces that meet or overlap
+// would show their seams through each other.
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -36,6 +38,8 @@ class SlicedImage : public engine::ComponentOf<SlicedImage> {
   void Layout();
 
   engine::UiImage* mPart[9] = {};
+  const engine::Sprite* mWhole = nullptr;
+  const engine::Sprite* mMiddle = nullptr;
   engine::Vec2 mSize{};
   float mBorder = 0;  // interface units
   engine::Color mColor{1, 1, 1, 1};
