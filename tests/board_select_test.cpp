@@ -164,7 +164,29 @@ TEST_F(BoardSelect, LongListsScrollToTheNewestStageAndFollowTheFocus) {
   const float row41 = rect->ROWS_MARGIN + 30.0f * 13;
   EXPECT_GE(row41, rect->GetShownBottom());
   EXPECT_LE(row41, rect->GetShownBottom() + rect->GetViewHeight());
-  // The wheel scrolls; the list cannot run past its ends.
+  // A drag that starts on a stage button scrolls the list and presses nothing.
+  engine::UiButton* b30 = menu->STAGE_SELECT_BOARD->LIST_SELECT_BTN[29]->GetObject().GetComponent<engine::UiButton>();
+  const engine::Vec2 p = ScreenCentre(b30->GetObject());
+  const float unit = platform.ScreenSize().y / 270.0f;
+  const float before = rect->GetShownBottom();
+  const int oks = Se(gw::SoundId::SE_BTN_OK);
+  platform.Fingers().Down(0, p);
+  Frames(1);
+  for (int i = 1; i <= 6; ++i) {
+    platform.Fingers().Move(0, {p.x, p.y - 10.0f * unit * static_cast<float>(i)});
+    Frames(1);
+  }
+  platform.Fingers().Up(0);
+  Frames(1);
+  EXPECT_NEAR(rect->GetShownBottom(), before + 60.0f, 1.0f) << "the finger pulls the well's content down";
+  EXPECT_EQ(Se(gw::SoundId::SE_BTN_OK), oks);
+  EXPECT_EQ(Current(), Board::STAGE_SELECT);
+  // The wheel turned over the list scrolls it; it cannot run past its ends.
+  const float offset = view->GetOffset();
+  platform.wheel = 1;
+  platform.wheelAt = p;
+  Frames(1);
+  EXPECT_FLOAT_EQ(view->GetOffset(), offset - view->wheelStep);
   view->ScrollBy(-1000);
   EXPECT_EQ(view->GetOffset(), 0.0f);
   // With the keyboard the list follows the focus down to stage 1.

@@ -58,9 +58,17 @@ class KeyPlatform : public engine::sdl::HeadlessPlatform {
  public:
   using HeadlessPlatform::HeadlessPlatform;
   std::array<bool, static_cast<int>(engine::Key::Count)> keys{};
+  // A turn of the mouse wheel at a point, for the next frame.
+  float wheel = 0;
+  engine::Vec2 wheelAt;
   void PollInput(engine::InputState& state, bool& quit) override {
     HeadlessPlatform::PollInput(state, quit);
     state.held = keys;
+    if (wheel != 0) {
+      state.wheel = wheel;
+      state.pointer = wheelAt;
+      wheel = 0;
+    }
   }
 };
 
