@@ -127,7 +127,8 @@ shot share_card_shown
 wait 0.5s
 shot share_notice'
 
-# Most of the game done: the star ratio on the title, three courses, every slime.
+# Most of the game done: the star ratio on the title, three courses, every slime, and the
+# menus recoloured by another colour set.
 late_script='wait 3s
 shot title
 tap 90 177
@@ -140,7 +141,12 @@ tap 160 37
 wait 0.2s
 tap 90 255
 wait 0.6s
-shot color_edit'
+shot color_edit
+tap 135 121
+wait 0.4s
+tap 160 37
+wait 0.8s
+shot course_select_white_set'
 
 for lang in en ja; do
   scene new "$lang" "$fresh" "$start_script"
