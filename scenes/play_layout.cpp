@@ -67,16 +67,19 @@ Pad* BuildPad(engine::Scene& scene) {
   pad->SPRITE_BTN_JUMP_OFF = Cell(sheet, 4);
   pad->SPRITE_BTN_JUMP_ON = Cell(sheet, 5);
   // The buttons stand over the three touch zones, under the room.
-  const float y = -135 + 26;
-  pad->IMG_BTN_LEFT = Image(scene, padObj, "BtnLeft", pad->SPRITE_BTN_LEFT_OFF, {40, 40}, {0.5f, 0.5f}, {-60, y, 0},
+  const float y = -135 + 16;
+  pad->IMG_BTN_LEFT = Image(scene, padObj, "BtnLeft", pad->SPRITE_BTN_LEFT_OFF, {28, 28}, {0.5f, 0.5f}, {-60, y, 0},
                             GameMaterials::UiFront());
-  pad->IMG_BTN_RIGHT = Image(scene, padObj, "BtnRight", pad->SPRITE_BTN_RIGHT_OFF, {40, 40}, {0.5f, 0.5f}, {0, y, 0},
+  pad->IMG_BTN_RIGHT = Image(scene, padObj, "BtnRight", pad->SPRITE_BTN_RIGHT_OFF, {28, 28}, {0.5f, 0.5f}, {0, y, 0},
                              GameMaterials::UiFront());
-  pad->IMG_BTN_JUMP = Image(scene, padObj, "BtnJump", pad->SPRITE_BTN_JUMP_OFF, {40, 40}, {0.5f, 0.5f}, {60, y, 0},
+  pad->IMG_BTN_JUMP = Image(scene, padObj, "BtnJump", pad->SPRITE_BTN_JUMP_OFF, {28, 28}, {0.5f, 0.5f}, {60, y, 0},
                             GameMaterials::UiFront());
-  pad->TXT_CATEGORY = Text(scene, padObj, "TxtCategory", {-86, 127, 0}, engine::UiText::Align::Left, {0, 0.5f});
-  pad->TXT_STAGE = Text(scene, padObj, "TxtStage", {-86, 117, 0}, engine::UiText::Align::Left, {0, 0.5f});
-  pad->TXT_LIFE = Text(scene, padObj, "TxtLife", {86, 127, 0}, engine::UiText::Align::Right, {1, 0.5f});
+  // One row above the room, under the banner; the pause button keeps the right end.
+  const float labelY = 103;
+  pad->TXT_CATEGORY = Text(scene, padObj, "TxtCategory", {-86, labelY, 0}, engine::UiText::Align::Left, {0, 0.5f});
+  pad->TXT_STAGE = Text(scene, padObj, "TxtStage", {-40, labelY, 0}, engine::UiText::Align::Left, {0, 0.5f});
+  pad->TXT_LIFE = Text(scene, padObj, "TxtLife", {60, labelY, 0}, engine::UiText::Align::Right, {1, 0.5f});
+  for (engine::UiText* t : {pad->TXT_CATEGORY, pad->TXT_STAGE, pad->TXT_LIFE}) t->fontSize = 7;
   pad->TXT_LIFE->material = GameMaterials::UiAccent();
   return pad;
 }

@@ -28,8 +28,9 @@ struct PlayParts {
 PlayParts BuildPlay(engine::Scene& scene, WorldHooks* hooks);
 
 // Where the centre room's lower-left corner stands in the world, so that the room fills the
-// width of the resting view and leaves room for the HUD below it.
+// width of the resting view, leaves 3.5 units above it for the advertising banner and the stage
+// label, and 2.5 units below it for the pad.
 inline constexpr float kWorldOriginX = -7.0f;
-inline constexpr float kWorldOriginY = -6.5f;
+inline constexpr float kWorldOriginY = -8.0f;
 
 }  // namespace gw
