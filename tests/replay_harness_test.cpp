@@ -8,6 +8,7 @@
 #include "objects/unit_slime.h"
 #include "tools/game/play_harness.h"
 #include "world/stage_source.h"
+#include "world/room_controll_data.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -157,6 +158,36 @@ TEST_F(ReplayHarness, RestartPlaysTheSameRunAgain) {
   EXPECT_EQ(second.frames, first.frames);
   EXPECT_FLOAT_EQ(second.time, first.time);
   EXPECT_FLOAT_EQ(play.Slime().GetObject().GetWorldPosition().x, x);
+}
+
+// The room sensor reports a room when it starts to overlap it. The world changes rooms at
+// the first overlap, when the sensor still overlaps the room it comes from too; going back
+// at once never starts that overlap again, so the world keeps showing the room the slime
+// has left. The harness notices and counts such frames, and a run with any is no proof.
+TEST_F(ReplayHarness, GoingBackOverARoomEdgeAtOnceIsNoticed) {
+  // Two rooms side by side, open between them, the flag in the second.
+  std::string text = "title Two rooms\nrooms 2 1\nstart 0 0\nroom 0 0\n##############\n";
+  for (int i = 0; i < 12; ++i) text += "#.............\n";
+  text += "#S............\n##############\nroom 1 0\n##############\n";
+  for (int i = 0; i < 12; ++i) text += ".............#\n";
+  text += "..........G..#\n##############\n";
+  play.Start(gw::CategoryId::SHORT, 1, Compile(text));
+  // Walk right until the world changes rooms, then straight back.
+  InputTrack track(48, gw::KEY_NONE);
+  play.Run(track);
+  int frames = 0;
+  while (play.World().GetRoomControllData().GetCurrentAreaX() == 0 && frames++ < 400) play.Step(gw::KEY_RIGHT);
+  ASSERT_EQ(play.World().GetRoomControllData().GetCurrentAreaX(), 1);
+  play.Run(InputTrack(120, gw::KEY_LEFT));
+  EXPECT_EQ(play.World().GetRoomControllData().GetCurrentAreaX(), 1) << "the world went along after all";
+  EXPECT_GT(play.StrayFrames(), 0);
+  EXPECT_FALSE(play.Outcome().Cleared());
+  // Going on in the same direction is fine.
+  play.Restart();
+  play.Run(InputTrack(48, gw::KEY_NONE));
+  const gw::PlayOutcome on = play.Run(InputTrack(400, gw::KEY_RIGHT));
+  EXPECT_TRUE(on.goal);
+  EXPECT_EQ(on.strayFrames, 0);
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
   gw::SolveOptions options;
   options.seconds = 60;
   options.jobs = 2;
+  options.improveSeconds = 0;
+  options.polishSeconds = 2;
   const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
   ASSERT_TRUE(r.solved);
   EXPECT_TRUE(r.outcome.Cleared());
@@ -178,7 +180,7 @@ TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
 }
 
 TEST_F(ReplayTools, SolveCommandWritesTheSolutionBesideTheSource) {
-  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--jobs", "2"});
+  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--jobs", "2", "--seconds", "5"});
   ASSERT_EQ(r.rc, 0) << r.out << r.err;
   EXPECT_TRUE(fs::exists(stages / "Short" / "Short_001.solution"));
   EXPECT_EQ(Call(gw::RunReplayTool, {"Short", "1", "--source", "--stages", stages.string()}).rc, 0);

@@ -266,6 +266,7 @@ void PlayHarness::Begin() {
   mFrames = 0;
   mGoalFrame = -1;
   mDeaths = 0;
+  mStrayFrames = 0;
   mResultBase = mDriver->hooks.GetResultCount();
   mGameOverBase = mDriver->hooks.GetGameOverCount();
   RandomManager::ResetForTest();
@@ -274,6 +275,9 @@ void PlayHarness::Begin() {
   mDriver->keys = 0;
   mDriver->frozen = false;
   WorldManager& w = World();
+  // Rooms hidden for a picture come back.
+  for (RoomManager* room : w.GetRoomControllData().GetRooms()) room->GetObject().SetActive(true);
+  Slime().GetObject().SetActive(true);
   // Whatever the last run left running on the camera, the curtain and the rooms' parent.
   w.mZoomCount = 0;
   w.mShakeCount = 0;
@@ -302,6 +306,18 @@ void PlayHarness::Step(uint8_t keys) {
   ++mFrames;
   if (wasLive && !Slime().IsLive()) ++mDeaths;
   if (mGoalFrame < 0 && World().mState == WorldManager::STATE::GOAL) mGoalFrame = mFrames;
+  if (Strayed()) ++mStrayFrames;
+}
+
+bool PlayHarness::Strayed() const {
+  const WorldManager& w = World();
+  if (!Slime().IsLive() || w.mState != WorldManager::STATE::MAIN || w.mScrollCount > 0) return false;
+  const engine::Vec2 room = w.mRoomControllData->GetCurrentRoom()->GetObject().GetWorldPosition();
+  const engine::Vec2 p = Slime().GetObject().GetWorldPosition();
+  // The slime's centre, with some leeway beyond the edge where the room sensor changes rooms.
+  const float x = p.x + 0.5f - room.x, y = p.y + 0.5f - room.y;
+  constexpr float kLeeway = 0.3f;
+  return x < -kLeeway || y < -kLeeway || x > 14 + kLeeway || y > 15 + kLeeway;
 }
 
 bool PlayHarness::Finished() const { return mDriver->hooks.GetResultCount() > mResultBase; }
@@ -322,6 +338,7 @@ PlayOutcome PlayHarness::Outcome() const {
   o.starTraps = mStarTraps;
   o.frames = mFrames;
   o.deaths = mDeaths;
+  o.strayFrames = mStrayFrames;
   o.gameOver = mDriver->hooks.GetGameOverCount() > mGameOverBase;
   o.goal = GoalReached();
   o.finished = false;
@@ -359,6 +376,8 @@ void PlayHarness::ShowArea(int areaX, int areaY) {
   slime.SetParentRoom(centre);
   slime.SetPosXY(static_cast<float>(centre->RESPAWN_POS_X), static_cast<float>(centre->RESPAWN_POS_Y));
   slime.GetObject().SetActive(startRoom);
+  // Only this room: its neighbours would show around it and under the pad.
+  for (RoomManager* room : grid.GetRooms()) room->GetObject().SetActive(room == centre);
 }
 
 }  // namespace gw

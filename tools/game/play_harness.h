@@ -55,8 +55,12 @@ struct PlayOutcome {
   int deaths = 0;         // lives lost
   bool gameOver = false;  // the last life was lost
   long frames = 0;        // frames played
-  // The goal with every star trap of the stage held.
-  bool Cleared() const { return goal && stars >= starTraps; }
+  // Frames in which the living slime stood outside the room the world takes for the current
+  // one (it went back over a room's edge before the world noticed it had crossed). A run that
+  // relies on that proves nothing.
+  long strayFrames = 0;
+  // The goal with every star trap of the stage held, the slime always where the world says.
+  bool Cleared() const { return goal && stars >= starTraps && strayFrames == 0; }
 };
 
 // The stage's star traps: records of TRAP_ID 1 over all its rooms.
@@ -95,6 +99,9 @@ class PlayHarness {
   PlayOutcome Outcome() const;
 
   bool GoalReached() const { return mGoalFrame >= 0; }
+  // Whether the slime stands outside the current room in this frame (see strayFrames).
+  bool Strayed() const;
+  long StrayFrames() const { return mStrayFrames; }
   bool Finished() const;
   long Frame() const { return mFrames; }
   int StarTraps() const { return mStarTraps; }
@@ -109,9 +116,9 @@ class PlayHarness {
 
   // Writes a picture of the play as it stands, without advancing it.
   bool Screenshot(const std::string& file);
-  // Shows room (areaX, areaY) of the stage in the centre of the view, for pictures: the slime
-  // stands at its start in the start room and is hidden elsewhere. The play stays frozen until
-  // the next Start or Restart.
+  // Shows room (areaX, areaY) of the stage alone in the centre of the view, for pictures: the
+  // slime stands at its start in the start room and is hidden elsewhere, the neighbouring rooms
+  // are hidden. The play stays frozen until the next Start or Restart.
   void ShowArea(int areaX, int areaY);
 
  private:
@@ -130,6 +137,7 @@ class PlayHarness {
   long mFrames = 0;
   long mGoalFrame = -1;
   int mDeaths = 0;
+  long mStrayFrames = 0;
   int mResultBase = 0;
   int mGameOverBase = 0;
 };

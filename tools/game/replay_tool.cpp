@@ -189,6 +189,7 @@ std::string JsonLine(CategoryId::ID course, int stageNo, const Proof& p) {
     << ", \"goal\": " << (p.outcome.goal ? "true" : "false") << ", \"stars\": " << p.outcome.stars
     << ", \"star_traps\": " << p.outcome.starTraps << ", \"time\": " << Seconds(p.outcome.time)
     << ", \"deaths\": " << p.outcome.deaths;
+  if (p.outcome.strayFrames > 0) o << ", \"stray_frames\": " << p.outcome.strayFrames;
   if (p.idle) o << ", \"idle\": true, \"survived\": " << (p.passed ? "true" : "false");
   o << "}";
   return o.str();
@@ -279,6 +280,7 @@ int RunCheckStages(const std::vector<std::string>& args, std::ostream& out, std:
         proof = Prove(name.course, name.stageNo, *stage, track ? &*track : nullptr);
         if (proof->passed) result = proof->idle ? "ok (idle 60 s)" : "ok";
         else if (proof->idle) result = "FAIL: the idle slime died";
+        else if (proof->outcome.strayFrames > 0) result = "FAIL: the slime strayed out of the shown room";
         else if (!proof->outcome.goal) result = "FAIL: no goal";
         else result = "FAIL: star traps missing";
       }

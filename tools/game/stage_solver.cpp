@@ -300,7 +300,7 @@ long Trial(PlayHarness& play, const StageNavigation& nav, std::mt19937& rng, Fou
       play.Step(keys);
       suffix.push_back(keys);
       ++frames;
-      if (!play.Slime().IsLive()) return frames;
+      if (!play.Slime().IsLive() || play.Strayed()) return frames;
       if (play.GoalReached()) {
         Observation o = Observe(play, nav);
         if (o.solved) found(o, suffix);
@@ -488,6 +488,207 @@ bool WriteAll(int fd, const std::string& data) {
 }
 #endif
 
+
+// ---------------------------------------------------------------- polishing a solution
+
+struct Verdict {
+  bool cleared = false;
+  long goalFrame = 0;  // frames played until the goal flag was touched
+};
+
+// Plays on from the current state; the verdict counts frames from the start of the run.
+Verdict JudgeOn(PlayHarness& play, const uint8_t* keys, size_t n, long limit) {
+  Verdict v;
+  for (size_t i = 0; i < n && play.Frame() < limit; ++i) {
+    play.Step(keys[i]);
+    if (!play.Slime().IsLive() || play.Strayed()) return v;
+    if (play.GoalReached()) {
+      v.cleared = play.StarsHeld() >= play.StarTraps();
+      v.goalFrame = play.Frame();
+      return v;
+    }
+  }
+  return v;
+}
+
+// Plays every candidate from the start of the pristine play `root` (which is left as it is).
+// Candidates that agree with `base` on their first frames share that part: one process walks
+// along `base` and forks a copy wherever candidates leave it.
+// A candidate that has not reached the goal after `limit` frames is given up.
+std::vector<Verdict> Judge(PlayHarness& root, const InputTrack& base, const std::vector<InputTrack>& tracks, int jobs,
+                           long limit = 1L << 40) {
+  std::vector<Verdict> verdicts(tracks.size());
+  // Where each candidate leaves the base, in order of that frame.
+  std::vector<std::pair<size_t, size_t>> leave;  // (frame, candidate)
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    size_t f = 0;
+    while (f < tracks[i].size() && f < base.size() && tracks[i][f] == base[f]) ++f;
+    leave.push_back({f, i});
+  }
+  std::sort(leave.begin(), leave.end());
+#if GW_SOLVER_FORKS
+  std::cout.flush();
+  std::cerr.flush();
+  int p[2];
+  if (::pipe(p) != 0) return verdicts;
+  const pid_t walker = ::fork();
+  if (walker == 0) {
+    ::close(p[0]);
+    int running = 0;
+    size_t next = 0;
+    for (size_t f = 0; f <= base.size() && next < leave.size(); ++f) {
+      while (next < leave.size() && leave[next].first == f) {
+        if (running >= jobs) {
+          int status = 0;
+          if (::wait(&status) > 0) --running;
+        }
+        const size_t i = leave[next++].second;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+          const Verdict v = JudgeOn(root, tracks[i].data() + f, tracks[i].size() - f, limit);
+          const int64_t data[3] = {static_cast<int64_t>(i), v.cleared ? 1 : 0, v.goalFrame};
+          const ssize_t n = ::write(p[1], data, sizeof data);
+          ::_exit(n == static_cast<ssize_t>(sizeof data) ? 0 : 1);
+        }
+        if (pid > 0) ++running;
+      }
+      if (f < base.size()) root.Step(base[f]);
+    }
+    while (running > 0) {
+      int status = 0;
+      if (::wait(&status) <= 0) break;
+      --running;
+    }
+    ::_exit(0);
+  }
+  ::close(p[1]);
+  if (walker < 0) {
+    ::close(p[0]);
+    return verdicts;
+  }
+  int64_t data[3];
+  size_t got = 0;
+  for (;;) {
+    const ssize_t n = ::read(p[0], reinterpret_cast<char*>(data) + got, sizeof data - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+    if (got == sizeof data) {
+      got = 0;
+      if (data[0] >= 0 && static_cast<size_t>(data[0]) < verdicts.size())
+        verdicts[static_cast<size_t>(data[0])] = {data[1] != 0, static_cast<long>(data[2])};
+    }
+  }
+  ::close(p[0]);
+  int status = 0;
+  ::waitpid(walker, &status, 0);
+#else
+  (void)jobs;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    root.Restart();
+    verdicts[i] = JudgeOn(root, tracks[i].data(), tracks[i].size(), limit);
+  }
+  root.Restart();
+#endif
+  return verdicts;
+}
+
+struct KeyRun {
+  uint8_t keys;
+  int frames;
+};
+
+std::vector<KeyRun> ToRuns(const InputTrack& t) {
+  std::vector<KeyRun> runs;
+  for (uint8_t k : t) {
+    if (!runs.empty() && runs.back().keys == k) ++runs.back().frames;
+    else runs.push_back({k, 1});
+  }
+  return runs;
+}
+
+InputTrack FromRuns(const std::vector<KeyRun>& runs) {
+  InputTrack t;
+  for (const KeyRun& r : runs) t.insert(t.end(), static_cast<size_t>(std::max(0, r.frames)), r.keys);
+  return t;
+}
+
+// Fewer frames to the goal first, then fewer changes of keys.
+long Cost(long goalFrame, const InputTrack& t) { return goalFrame * 4 + static_cast<long>(ToRuns(t).size()); }
+
+// Local search on a found solution: cuts out stretches of runs of keys, shortens, lengthens
+// and shifts runs, drops jumps and directions, while the goal with every star stays; every
+// candidate is played through the real game.
+InputTrack Polish(PlayHarness& root, InputTrack best, int jobs, double seconds, std::ostream* log) {
+  const auto began = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
+  Verdict bestV = Judge(root, {}, {best}, 1)[0];
+  if (!bestV.cleared) return best;
+  best.resize(static_cast<size_t>(bestV.goalFrame));
+  long bestCost = Cost(bestV.goalFrame, best);
+  const long startFrames = bestV.goalFrame;
+  const size_t startRuns = ToRuns(best).size();
+  int rounds = 0;
+  bool improved = true;
+  while (improved && elapsed() < seconds) {
+    improved = false;
+    ++rounds;
+    const std::vector<KeyRun> runs = ToRuns(best);
+    std::vector<InputTrack> candidates;
+    auto with = [&](auto change) {
+      std::vector<KeyRun> r = runs;
+      change(r);
+      candidates.push_back(FromRuns(r));
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+      // Cut out runs i .. j-1.
+      for (size_t j = i + 1; j <= std::min(runs.size(), i + 12); ++j)
+        with([&](std::vector<KeyRun>& r) { r.erase(r.begin() + static_cast<long>(i), r.begin() + static_cast<long>(j)); });
+      const int n = runs[i].frames;
+      for (int d : {n / 2, n / 4, 3, 1})
+        if (d >= 1 && d < n) with([&](std::vector<KeyRun>& r) { r[i].frames -= d; });
+      for (int d : {1, 3})
+        if (i + 1 < runs.size() && runs[i + 1].frames > d)
+          with([&](std::vector<KeyRun>& r) {
+            r[i].frames += d;
+            r[i + 1].frames -= d;
+          });
+      if (runs[i].keys & KEY_JUMP) with([&](std::vector<KeyRun>& r) { r[i].keys &= static_cast<uint8_t>(~KEY_JUMP); });
+      if (runs[i].keys & (KEY_LEFT | KEY_RIGHT))
+        with([&](std::vector<KeyRun>& r) { r[i].keys &= static_cast<uint8_t>(KEY_JUMP); });
+      if (i > 0) with([&](std::vector<KeyRun>& r) { r[i].keys = r[i - 1].keys; });
+      if (i + 1 < runs.size()) with([&](std::vector<KeyRun>& r) { r[i].keys = r[i + 1].keys; });
+    }
+    // A candidate later than this cannot cost less.
+    const long limit = bestV.goalFrame + static_cast<long>(ToRuns(best).size()) / 4 + 1;
+    const std::vector<Verdict> v = Judge(root, best, candidates, jobs, limit);
+    long pickCost = bestCost;
+    size_t pick = candidates.size();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      if (!v[i].cleared) continue;
+      InputTrack t = candidates[i];
+      t.resize(static_cast<size_t>(v[i].goalFrame));
+      const long c = Cost(v[i].goalFrame, t);
+      if (c < pickCost) {
+        pickCost = c;
+        pick = i;
+      }
+    }
+    if (pick < candidates.size()) {
+      best = candidates[pick];
+      best.resize(static_cast<size_t>(v[pick].goalFrame));
+      bestV = v[pick];
+      bestCost = pickCost;
+      improved = true;
+    }
+  }
+  if (log)
+    *log << "  polished in " << rounds << " rounds (" << static_cast<int>(elapsed()) << " s): " << startFrames
+         << " -> " << bestV.goalFrame << " frames to the goal, " << startRuns << " -> " << ToRuns(best).size()
+         << " key changes\n";
+  return best;
+}
+
 }  // namespace
 
 SolveResult SolveStage(CategoryId::ID course, int stageNo, const StageData& stage, const SolveOptions& options) {
@@ -512,7 +713,9 @@ SolveResult SolveStage(CategoryId::ID course, int stageNo, const StageData& stag
     archive.Offer(first.key, first.score, first.stars, {}, nullptr, 0);
     double nextLog = 5;
     long batches = 0;
-    while (solution.empty() && elapsed() < options.seconds) {
+    // Once a solution is found the search goes on a while for a shorter one.
+    double stopAt = options.seconds;
+    while (elapsed() < stopAt) {
       // One batch of jobs, side by side; their findings are merged in job order so that the
       // same seed searches the same way.
       std::vector<size_t> picked(static_cast<size_t>(jobs));
@@ -584,9 +787,16 @@ SolveResult SolveStage(CategoryId::ID course, int stageNo, const StageData& stag
 #else
       for (int j = 0; j < jobs; ++j) RunJobInProcess(play, nav, archive.cells[picked[j]].track, seeds[j], trials, outputs[j]);
 #endif
-      for (int j = 0; j < jobs; ++j) {
-        const InputTrack base = archive.cells[picked[j]].track;
-        ParseRecords(outputs[j], base, archive, solution, result.trials, result.frames);
+      const bool hadSolution = !solution.empty();
+      // The tracks the jobs started from (merging may shorten a cell's track meanwhile).
+      std::vector<InputTrack> bases(static_cast<size_t>(jobs));
+      for (int j = 0; j < jobs; ++j) bases[j] = archive.cells[picked[j]].track;
+      for (int j = 0; j < jobs; ++j) ParseRecords(outputs[j], bases[j], archive, solution, result.trials, result.frames);
+      if (!hadSolution && !solution.empty()) {
+        const double now = elapsed();
+        const double more = options.improveSeconds >= 0 ? options.improveSeconds : std::clamp(now, 3.0, 30.0);
+        stopAt = std::min(options.seconds, now + more);
+        if (options.log) *options.log << "  first solution after " << static_cast<int>(now) << " s: " << solution.size() << " frames\n";
       }
       ++batches;
       if (options.log && elapsed() >= nextLog) {
@@ -600,6 +810,12 @@ SolveResult SolveStage(CategoryId::ID course, int stageNo, const StageData& stag
     }
     result.cells = static_cast<long>(archive.cells.size());
     (void)RunJobInProcess;
+    if (options.log)
+      *options.log << "  search: " << (solution.empty() ? "nothing found" : "found") << " in " << static_cast<int>(elapsed())
+                   << " s, " << result.trials << " trials, " << archive.cells.size() << " states\n";
+    // Polishing keeps within the time asked for, but has at least a second.
+    const double polish = std::min(options.polishSeconds, std::max(1.0, options.seconds - elapsed()));
+    if (!solution.empty() && options.polishSeconds > 0) solution = Polish(play, solution, jobs, polish, options.log);
   }
   result.seconds = elapsed();
   if (solution.empty()) return result;

@@ -23,10 +23,14 @@
 namespace gw {
 
 struct SolveOptions {
-  double seconds = 60;     // give up after this much wall-clock time
+  double seconds = 60;     // the whole search, polishing included, keeps to about this long
   int jobs = 0;            // processes side by side; 0 = one per processor, at most 16
   uint32_t seed = 1;       // the same seed and jobs search the same way
   int trialsPerJob = 12;   // trials from one replayed state
+  // After the first solution the search goes on for a shorter one this long (negative: as
+  // long again as the first took, 3 to 30 s), then at most polishSeconds shortening it.
+  double improveSeconds = -1;
+  double polishSeconds = 20;
   std::ostream* log = nullptr;  // progress lines, when given
 };
 
