@@ -160,11 +160,10 @@ TEST_F(ReplayHarness, RestartPlaysTheSameRunAgain) {
   EXPECT_FLOAT_EQ(play.Slime().GetObject().GetWorldPosition().x, x);
 }
 
-// The room sensor reports a room when it starts to overlap it. The world changes rooms at
-// the first overlap, when the sensor still overlaps the room it comes from too; going back
-// at once never starts that overlap again, so the world keeps showing the room the slime
-// has left. The harness notices and counts such frames, and a run with any is no proof.
-TEST_F(ReplayHarness, GoingBackOverARoomEdgeAtOnceIsNoticed) {
+// Stepping back over a room's edge right after crossing it: the world follows the slime back
+// (the room sensor is a point, so it always begins an overlap with the room it returns to), and
+// the harness never sees the slime outside the room the world shows.
+TEST_F(ReplayHarness, GoingBackOverARoomEdgeAtOnceIsFollowed) {
   // Two rooms side by side, open between them, the flag in the second.
   std::string text = "title Two rooms\nrooms 2 1\nstart 0 0\nroom 0 0\n##############\n";
   for (int i = 0; i < 12; ++i) text += "#.............\n";
@@ -179,15 +178,26 @@ TEST_F(ReplayHarness, GoingBackOverARoomEdgeAtOnceIsNoticed) {
   while (play.World().GetRoomControllData().GetCurrentAreaX() == 0 && frames++ < 400) play.Step(gw::KEY_RIGHT);
   ASSERT_EQ(play.World().GetRoomControllData().GetCurrentAreaX(), 1);
   play.Run(InputTrack(120, gw::KEY_LEFT));
-  EXPECT_EQ(play.World().GetRoomControllData().GetCurrentAreaX(), 1) << "the world went along after all";
-  EXPECT_GT(play.StrayFrames(), 0);
-  EXPECT_FALSE(play.Outcome().Cleared());
+  EXPECT_EQ(play.World().GetRoomControllData().GetCurrentAreaX(), 0) << "the world follows the slime back";
+  EXPECT_EQ(play.StrayFrames(), 0);
   // Going on in the same direction is fine.
   play.Restart();
   play.Run(InputTrack(48, gw::KEY_NONE));
   const gw::PlayOutcome on = play.Run(InputTrack(400, gw::KEY_RIGHT));
   EXPECT_TRUE(on.goal);
   EXPECT_EQ(on.strayFrames, 0);
+}
+
+// A slime standing outside the room the world takes for the current one makes a run no proof;
+// the harness notices it (here the slime is put there by hand, with no room change).
+TEST_F(ReplayHarness, NoticesASlimeOutsideTheCurrentRoom) {
+  play.Start(gw::CategoryId::SHORT, 1, Compile(OneRoom("#S....*...G..#")));
+  play.Run(InputTrack(48, gw::KEY_NONE));
+  EXPECT_FALSE(play.Strayed());
+  play.Slime().SetPosXY(16, 1);
+  EXPECT_TRUE(play.Strayed());
+  play.Slime().SetPosXY(5, 1);
+  EXPECT_FALSE(play.Strayed());
 }
 
 }  // namespace

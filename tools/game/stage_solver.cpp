@@ -279,6 +279,13 @@ struct Cell {
   int seen = 0;
 };
 
+// After the goal flag the slime runs out its motion without control until the result comes;
+// a solution should not end with it falling onto spikes meanwhile.
+bool RunsOutAlive(PlayHarness& play) {
+  for (int i = 0; i < 150 && !play.Finished(); ++i) play.Step(KEY_NONE);
+  return play.Slime().IsLive() && play.Outcome().deaths == 0 && play.Finished();
+}
+
 // Random runs of held keys from the current state. Calls `found` after every run of keys with
 // the frames played since the start of the trial.
 template <class Found>
@@ -303,7 +310,7 @@ long Trial(PlayHarness& play, const StageNavigation& nav, std::mt19937& rng, Fou
       if (!play.Slime().IsLive() || play.Strayed()) return frames;
       if (play.GoalReached()) {
         Observation o = Observe(play, nav);
-        if (o.solved) found(o, suffix);
+        if (o.solved && RunsOutAlive(play)) found(o, suffix);
         return frames;
       }
     }
@@ -503,8 +510,8 @@ Verdict JudgeOn(PlayHarness& play, const uint8_t* keys, size_t n, long limit) {
     play.Step(keys[i]);
     if (!play.Slime().IsLive() || play.Strayed()) return v;
     if (play.GoalReached()) {
-      v.cleared = play.StarsHeld() >= play.StarTraps();
       v.goalFrame = play.Frame();
+      v.cleared = play.StarsHeld() >= play.StarTraps() && RunsOutAlive(play);
       return v;
     }
   }
