@@ -63,8 +63,11 @@ UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldMan
   slime->COL_CHK_TRAP = Sensor(scene, root, "ChkTrap", {0.15f, 0.15f, 0.7f, 0.7f}, T::TRAP, slime);
   Sensor(scene, root, "ChkNeedle", {0.2f, 0.2f, 0.6f, 0.6f}, T::NEEDLE, slime);
 
+  // The room sensor is a point at the slime's centre: it is inside exactly one room's box (or,
+  // on an edge, none), so stepping back over an edge always begins an overlap with the room
+  // the slime returns to. A box of any size would still overlap the room it came from.
   engine::Object* roomSensor = scene.CreateObject("ChkRoom", root);
-  roomSensor->AddComponent<engine::Collider>(engine::Rect{0.45f, 0.45f, 0.1f, 0.1f}, true);
+  roomSensor->AddComponent<engine::Collider>(engine::Rect{0.5f, 0.5f, 0.0f, 0.0f}, true);
   roomSensor->AddComponent<RoomEntryChecker>()->WORLD_MANAGER = areaListener;
   return slime;
 }
