@@ -50,6 +50,7 @@ class NavRoomReader : public RoomRecordVisitor {
   std::vector<std::pair<int, int>> stars;        // stage cells
   std::vector<std::pair<int, int>> starAreas;
   std::vector<std::pair<int, int>> goals;
+  std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> links;  // two-way jumps
 
   void OnBlock(const BlockRecord& r, const RoomRecordPlace& p) override {
     if (p.role == RecordRole::ANCHOR) {
@@ -78,8 +79,14 @@ class NavRoomReader : public RoomRecordVisitor {
     stars.push_back({ax * kRoomW + x, ay * kRoomH + y});
     starAreas.push_back({ax, ay});
   }
-  void OnMonster(const MonsterRecord&, const RoomRecordPlace& p) override {
+  void OnMonster(const MonsterRecord& r, const RoomRecordPlace& p) override {
     if (p.role == RecordRole::ANCHOR) anchorStatic = false;
+    // A wisp carries a slime between its two spots, through whatever lies between.
+    if (r.MONSTER_ID == 4) {
+      const auto [x, y] = Place(r.BASE_POS_X, r.BASE_POS_Y, p);
+      const int dx = r.MOVE_RANGE_RIGHT - r.MOVE_RANGE_LEFT, dy = r.MOVE_RANGE_TOP - r.MOVE_RANGE_BOTTOM;
+      links.push_back({{ax * kRoomW + x, ay * kRoomH + y}, {ax * kRoomW + x + dx, ay * kRoomH + y + dy}});
+    }
   }
   void OnSlimeStart(const SlimeStartRecord&, const RoomRecordPlace&) override {}
 
@@ -122,6 +129,11 @@ StageNavigation::StageNavigation(const StageData& stage) {
       stars.insert(stars.end(), reader.stars.begin(), reader.stars.end());
       mStarAreas.insert(mStarAreas.end(), reader.starAreas.begin(), reader.starAreas.end());
       goals.insert(goals.end(), reader.goals.begin(), reader.goals.end());
+      for (const auto& [a, b] : reader.links) {
+        if (!Inside(a.first, a.second) || !Inside(b.first, b.second)) continue;
+        mLinks.emplace(Index(a.first, a.second), Index(b.first, b.second));
+        mLinks.emplace(Index(b.first, b.second), Index(a.first, a.second));
+      }
     }
   mDist.resize(stars.size() + 1);
   for (size_t i = 0; i < stars.size(); ++i) Fill(static_cast<int>(i), stars[i].first, stars[i].second);
@@ -129,6 +141,8 @@ StageNavigation::StageNavigation(const StageData& stage) {
   if (mHasGoal) Fill(static_cast<int>(stars.size()), goals[0].first, goals[0].second);
   else mDist.back().assign(static_cast<size_t>(mW) * mH, FAR);
 }
+
+bool StageNavigation::Inside(int x, int y) const { return x >= 0 && y >= 0 && x < mW && y < mH; }
 
 bool StageNavigation::Free(int x, int y) const {
   return x >= 0 && y >= 0 && x < mW && y < mH && !mBlocked[static_cast<size_t>(y) * mW + x];
@@ -146,14 +160,16 @@ void StageNavigation::Fill(int target, int tx, int ty) {
     q.pop_front();
     const int here = d[static_cast<size_t>(y) * mW + x];
     static constexpr int kStep[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& s : kStep) {
-      const int nx = x + s[0], ny = y + s[1];
-      if (!Free(nx, ny)) continue;
+    auto visit = [&](int nx, int ny) {
+      if (!Free(nx, ny)) return;
       int& n = d[static_cast<size_t>(ny) * mW + nx];
-      if (n <= here + 1) continue;
+      if (n <= here + 1) return;
       n = here + 1;
       q.push_back({nx, ny});
-    }
+    };
+    for (const auto& s : kStep) visit(x + s[0], y + s[1]);
+    for (auto [it, end] = mLinks.equal_range(Index(x, y)); it != end; ++it)
+      visit(it->second % mW, it->second / mW);
   }
 }
 
@@ -184,6 +200,7 @@ struct Observation {
   uint64_t key = 0;
   float score = 0;
   int stars = 0;
+  float x = 0, y = 0;  // the slime in stage units (room column x 14 + x in the room)
   bool dead = false;
   bool goal = false;
   bool solved = false;
@@ -228,8 +245,9 @@ Observation Observe(PlayHarness& play, const StageNavigation& nav) {
   uint64_t h = 1469598103934665603ull;
   h = Mix(h, ax);
   h = Mix(h, ay);
-  h = Mix(h, Bucket(lx, 1.0f));
-  h = Mix(h, Bucket(ly, 1.0f));
+  // Half units: jumps over wide spikes leave windows of less than a unit to take off from.
+  h = Mix(h, Bucket(lx, 0.5f));
+  h = Mix(h, Bucket(ly, 0.5f));
   h = Mix(h, static_cast<int>(slime.mLandDir));
   h = Mix(h, slime.mJumpFlg ? 1 + (slime.mJumpMoveY > 2.0f ? 1 : slime.mJumpMoveY < -2.0f ? 2 : 0) : 0);
   h = Mix(h, slime.mBlowMoveX != 0 ? 1 : 0);
@@ -259,6 +277,8 @@ Observation Observe(PlayHarness& play, const StageNavigation& nav) {
     h = Mix(h, Bucket(m->mTmpValue1, 0.25f));
   }
   o.key = h;
+  o.x = static_cast<float>(ax * kRoomW) + lx;
+  o.y = static_cast<float>(ay * kRoomH) + ly;
   return o;
 }
 
@@ -269,12 +289,14 @@ struct FoundHeader {
   int32_t stars;
   int32_t suffixLen;  // frames after the job's starting state
   int32_t solved;
+  float x, y;
 };
 
 struct Cell {
   InputTrack track;
   float score = 0;
   int stars = 0;
+  float x = 0, y = 0;
   int chosen = 0;
   int seen = 0;
 };
@@ -377,7 +399,7 @@ class Archive {
 };
 
 void AppendRecord(std::string& out, const Observation& o, const InputTrack& suffix) {
-  FoundHeader h{o.key, o.score, o.stars, static_cast<int32_t>(suffix.size()), o.solved ? 1 : 0};
+  FoundHeader h{o.key, o.score, o.stars, static_cast<int32_t>(suffix.size()), o.solved ? 1 : 0, o.x, o.y};
   out.append(reinterpret_cast<const char*>(&h), sizeof h);
   out.append(reinterpret_cast<const char*>(suffix.data()), suffix.size());
 }
@@ -411,12 +433,15 @@ void ParseRecords(const std::string& data, const InputTrack& base, Archive& arch
       }
       continue;
     }
-    archive.Offer(h.key, h.score, h.stars, base, suffix, static_cast<size_t>(h.suffixLen));
+    if (archive.Offer(h.key, h.score, h.stars, base, suffix, static_cast<size_t>(h.suffixLen))) {
+      archive.cells.back().x = h.x;
+      archive.cells.back().y = h.y;
+    }
   }
 }
 
 void AppendTally(std::string& out, int64_t trials, int64_t frames) {
-  FoundHeader h{0, 0, 0, -1, 0};
+  FoundHeader h{0, 0, 0, -1, 0, 0, 0};
   out.append(reinterpret_cast<const char*>(&h), sizeof h);
   out.append(reinterpret_cast<const char*>(&trials), 8);
   out.append(reinterpret_cast<const char*>(&frames), 8);
@@ -808,10 +833,12 @@ SolveResult SolveStage(CategoryId::ID course, int stageNo, const StageData& stag
       ++batches;
       if (options.log && elapsed() >= nextLog) {
         nextLog += 5;
-        float best = -1e9f;
-        for (const Cell& c : archive.cells) best = std::max(best, c.score);
+        const Cell* best = &archive.cells[0];
+        for (const Cell& c : archive.cells)
+          if (c.score > best->score) best = &c;
         *options.log << "  " << static_cast<int>(elapsed()) << " s: " << archive.cells.size() << " states, "
-                     << result.trials << " trials, best " << best << "\n";
+                     << result.trials << " trials; nearest the next target: " << best->stars << " stars at (" << best->x
+                     << ", " << best->y << ")\n";
         options.log->flush();
       }
     }

@@ -13,6 +13,7 @@
 // process, each job replays once in a copy of the process and forks again for every trial, so
 // that the copies share the replayed state; several jobs run side by side.
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct SolveResult {
   long cells = 0;          // archive size at the end
 };
 
-// The free cells of a stage and the distance of every cell to a target along them.
+// The free cells of a stage and the distance of every cell to a target along them (a wisp's two
+// spots count as neighbours: it carries the slime from one to the other).
 class StageNavigation {
  public:
   explicit StageNavigation(const StageData& stage);
@@ -64,7 +66,10 @@ class StageNavigation {
 
  private:
   void Fill(int target, int tx, int ty);
+  bool Inside(int x, int y) const;
+  int Index(int x, int y) const { return y * mW + x; }
   int mW = 0, mH = 0;
+  std::multimap<int, int> mLinks;  // cells joined by a wisp's leap
   std::vector<uint8_t> mBlocked;
   std::vector<std::vector<int>> mDist;
   std::vector<std::pair<int, int>> mStarAreas;
