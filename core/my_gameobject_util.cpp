@@ -1,5 +1,6 @@
 #include "core/my_gameobject_util.h"
 
+#include "engine/collider.h"
 #include "engine/object.h"
 
 namespace gw {
@@ -86,6 +87,16 @@ void MyGameobjectUtil::SetLocalScaleY(engine::Object* target, float scale) {
   engine::Vec3 s = target->GetLocalScale();
   s.y = scale;
   target->SetLocalScale(s);
+}
+
+void MyGameobjectUtil::SetReportKey(engine::Object* target, uint64_t key) {
+  if (!target) return;
+  auto mark = [key](engine::Object& o) {
+    for (auto& c : o.GetComponents())
+      if (auto* box = dynamic_cast<engine::Collider*>(c.get())) box->SetReportKey(key);
+  };
+  mark(*target);
+  for (engine::Object* child : target->GetChildren()) mark(*child);
 }
 
 }  // namespace gw

@@ -2,6 +2,8 @@
 // Setters for single parts of an object's local transform. Each reads the current value,
 // replaces the named parts and writes it back; the other parts (depth included) are kept.
 // A null target is ignored.
+#include <cstdint>
+
 namespace engine {
 class Object;
 }
@@ -26,6 +28,10 @@ class MyGameobjectUtil {
   static void SetLocalScaleXY(engine::Object* target, float scaleX, float scaleY);
   static void SetLocalScaleX(engine::Object* target, float scale);
   static void SetLocalScaleY(engine::Object* target, float scale);
+
+  // Gives the trigger boxes of the object itself and of its direct children (where every
+  // stage object keeps its box) their place in the order of the trigger step's reports.
+  static void SetReportKey(engine::Object* target, uint64_t key);
 };
 
 }  // namespace gw

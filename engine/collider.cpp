@@ -11,6 +11,24 @@ Collider::~Collider() {
   if (mRegistered) GetObject().GetScene().UnregisterCollider(this);
 }
 
+uint64_t Collider::NextOrder() {
+  static uint64_t made = 0;
+  return ++made;
+}
+
+void Collider::SetReportKey(uint64_t key) {
+  if (key == mReportKey) return;
+  if (!mRegistered) {
+    mReportKey = key;
+    return;
+  }
+  // Moves to its new place in the scene's ordered list.
+  Scene& scene = GetObject().GetScene();
+  scene.UnregisterCollider(this);
+  mReportKey = key;
+  scene.RegisterCollider(this);
+}
+
 void Collider::OnEnable() { GetObject().GetScene().RegisterCollider(this); }
 
 void Collider::OnDisable() {

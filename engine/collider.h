@@ -2,6 +2,8 @@
 // A trigger box: a rectangle in its object's frame that reports overlaps. Boxes marked as
 // detectors (the moving sensors) are tested against all other boxes; two detectors never
 // report each other, nor do two plain boxes.
+#include <cstdint>
+
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -9,9 +11,10 @@ namespace engine {
 
 class Collider : public ComponentOf<Collider> {
  public:
-  Collider() = default;
-  Collider(Rect box, bool detector) : mBox(box), mDetector(detector) {}
-  Collider(const Collider& o) : ComponentOf<Collider>(o), mBox(o.mBox), mDetector(o.mDetector) {}
+  Collider() : mOrder(NextOrder()) {}
+  Collider(Rect box, bool detector) : mBox(box), mDetector(detector), mOrder(NextOrder()) {}
+  Collider(const Collider& o)
+      : ComponentOf<Collider>(o), mBox(o.mBox), mDetector(o.mDetector), mReportKey(o.mReportKey), mOrder(NextOrder()) {}
   ~Collider() override;
 
   // The box in the object's local frame (lower-left corner and size).
@@ -22,6 +25,13 @@ class Collider : public ComponentOf<Collider> {
   // The box in world space (the bounding rectangle of its transformed corners).
   Rect WorldBounds() const;
 
+  // Where the box stands in the order of the trigger step's reports: boxes are tested and
+  // reported by ascending key, boxes with the same key in the order they were made. A game
+  // that recycles boxes gives each one a key that follows from what the box stands for, so
+  // that the reports do not depend on which recycled box took the part.
+  void SetReportKey(uint64_t key);
+  uint64_t GetReportKey() const { return mReportKey; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -30,9 +40,14 @@ class Collider : public ComponentOf<Collider> {
   friend class Scene;
   Rect mBox{0, 0, 1, 1};
   bool mDetector = false;
+  static uint64_t NextOrder();
+  bool ReportsBefore(const Collider& o) const {
+    return mReportKey != o.mReportKey ? mReportKey < o.mReportKey : mOrder < o.mOrder;
+  }
+
   bool mRegistered = false;
-  long mOrder = 0;  // creation order, for a stable report order
-  size_t mIndex = 0;  // place in the scene's list while registered
+  uint64_t mReportKey = 0;
+  uint64_t mOrder;  // creation order: breaks ties between equal keys
 };
 
 }  // namespace engine

@@ -163,23 +163,22 @@ void Scene::UpdateComponents(float deltaTime) {
   }
 }
 
+// The list stays in report order, so the trigger step's reports are a function of the boxes'
+// keys alone, never of the order in which recycled boxes were switched on and off.
 void Scene::RegisterCollider(Collider* c) {
   if (c->mRegistered) return;
   c->mRegistered = true;
-  c->mIndex = mColliders.size();
-  mColliders.push_back(c);
+  auto at = std::lower_bound(mColliders.begin(), mColliders.end(), c,
+                             [](const Collider* a, const Collider* b) { return a->ReportsBefore(*b); });
+  mColliders.insert(at, c);
 }
 
 void Scene::UnregisterCollider(Collider* c) {
   if (!c->mRegistered) return;
   c->mRegistered = false;
-  // Swap with the last box: rooms switch many boxes on and off when they are rebuilt.
-  const size_t i = c->mIndex;
-  if (i < mColliders.size() && mColliders[i] == c) {
-    mColliders[i] = mColliders.back();
-    mColliders[i]->mIndex = i;
-    mColliders.pop_back();
-  }
+  auto at = std::lower_bound(mColliders.begin(), mColliders.end(), c,
+                             [](const Collider* a, const Collider* b) { return a->ReportsBefore(*b); });
+  if (at != mColliders.end() && *at == c) mColliders.erase(at);
 }
 
 void Scene::DropContacts(Collider* c, bool notifyOthers) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/my_gameobject_util.h"
 #include "engine/object.h"
 #include "objects/block.h"
 #include "objects/monster_general.h"
@@ -13,6 +14,17 @@
 #include "world/room_code.h"
 
 namespace gw {
+namespace {
+
+// The trigger step reports boxes by area, then by record within the room's code: the same
+// play reports in the same order, whichever pooled object or room object took each part.
+uint64_t ReportKey(int areaX, int areaY, int recordIndex) {
+  constexpr int kAreaBias = 1 << 12;  // areas beside the stage are negative
+  return (static_cast<uint64_t>(areaY + kAreaBias) << 48) | (static_cast<uint64_t>(areaX + kAreaBias) << 32) |
+         static_cast<uint64_t>(recordIndex + 1);
+}
+
+}  // namespace
 
 // Walks a room code and puts each object under the room or under its group's anchor.
 class RoomBuilder : public RoomRecordVisitor {
@@ -70,11 +82,13 @@ class RoomBuilder : public RoomRecordVisitor {
     engine::Object* parent = place.role == RecordRole::ATTACHED && mAnchor ? mAnchor : &mRoom.GetObject();
     object.SetParent(parent, false);
     if (!mAnchor) mAnchor = &object;
+    MyGameobjectUtil::SetReportKey(&object, ReportKey(mRoom.AREA_X, mRoom.AREA_Y, ++mRecordIndex));
   }
 
   RoomManager& mRoom;
   ObjTmpManager* mPools;
   int mGroup = -1;
+  int mRecordIndex = 0;
   engine::Object* mAnchor = nullptr;
 };
 
@@ -106,6 +120,8 @@ void RoomManager::AdoptPlacedObjects() {
   const auto& children = GetObject().GetChildren();
   for (std::size_t i = 0; i < children.size(); ++i) {
     engine::Object* child = children[i];
+    // Objects placed by hand come after the records, in the order of the room's children.
+    MyGameobjectUtil::SetReportKey(child, ReportKey(AREA_X, AREA_Y, -1) + (1u << 24) + i);
     if (auto* b = child->GetComponent<Block>()) {
       b->InitBlock({});
       mListBlock.push_back(b);
@@ -133,6 +149,8 @@ void RoomManager::InitRoom() {
     AdoptPlacedObjects();
   }
   if (ROOM_CODE.empty()) ROOM_CODE = RoomCode::EMPTY_ROOM;
+  // The room's own box first: it holds no records.
+  MyGameobjectUtil::SetReportKey(&GetObject(), ReportKey(AREA_X, AREA_Y, -1));
   RoomBuilder builder(*this);
   ForEachRoomRecord(ROOM_CODE, builder);
 }
