@@ -70,6 +70,8 @@ void Block::InitBlock(std::string_view initCode) {
     SetColliderOffsetX(0);
   }
   InitBlockByType();
+  // A room being built has no one inside its boxes yet.
+  mBoxJustSwitchedOn = false;
 }
 
 void Block::ApplyRecord(const BlockRecord& r) {
@@ -126,6 +128,7 @@ int Block::GetBlockWidth() const { return mSpriteRenderer ? Round(mSpriteRendere
 int Block::GetBlockHeight() const { return mSpriteRenderer ? Round(mSpriteRenderer->drawSize.y) : 1; }
 
 void Block::SubUpdate(float deltaTime) {
+  mBoxJustSwitchedOn = false;
   if (mTotalRoopTime <= 0) return;
   UpdateBlockByType(deltaTime);
 }
@@ -328,6 +331,7 @@ void Block::UpdateOnOff(float deltaTime) {
   const bool on = p < OPTION_1 * 0.01f;
   if (!OBJ_COLLIDER || OBJ_COLLIDER->IsActiveSelf() == on) return;
   OBJ_COLLIDER->SetActive(on);
+  mBoxJustSwitchedOn = on;
   // Whatever stands on the block as a stage object (a riding slime) goes with the box.
   const auto& children = GetObject().GetChildren();
   for (std::size_t i = 0; i < children.size(); ++i)

@@ -55,6 +55,9 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
 
   int GetBlockWidth() const;
   int GetBlockHeight() const;
+  // An on/off box that came on in the block's last update: whatever stood inside it when it
+  // appeared is caught inside a solid block.
+  bool IsBoxJustSwitchedOn() const { return mBoxJustSwitchedOn; }
   // A belt's speeds in units per second.
   float GetConveyorBeltMoveX() const { return mTmp1; }
   float GetConveyorBeltMoveY() const { return mTmp2; }
@@ -93,6 +96,7 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
   // The picture chosen from the block sheet; belts and special blocks show other pictures,
   // and the record keeps this one.
   const engine::Sprite* mSheetSprite = nullptr;
+  bool mBoxJustSwitchedOn = false;
 };
 
 }  // namespace gw

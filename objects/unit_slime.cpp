@@ -89,7 +89,7 @@ void UnitSlime::UpdateSlime(float dt, const InputData& in) {
     else mParasiteMonster->InputAction(in);
     return;
   }
-  Landing();
+  if (!Landing()) return;
   VerticalMotion(dt, in);
   ConveyorBelt(dt);
   SidewaysInput(dt, in);
@@ -122,9 +122,16 @@ Direction::ID UnitSlime::ChooseLandSide(const Block* b, bool& noSide, bool& keep
   return Direction::ZERO;
 }
 
-void UnitSlime::Landing() {
+bool UnitSlime::Landing() {
   // 5. The body has entered a block.
-  if (!Sees(COL_CHK_CENTER)) return;
+  if (!Sees(COL_CHK_CENTER)) return true;
+  // An on/off box that switched on around the slime's centre crushes it: the landing rules
+  // would put it on a face of the box, which may lie inside another block or outside the stage.
+  if (const Block* inside = COL_CHK_CENTER->GetCollideBlock();
+      inside && inside->BLOCK_TYPE == BlockTypeId::ONOFF && inside->IsBoxJustSwitchedOn()) {
+    HitNeedle();
+    return false;
+  }
   if (mJumpFlg) {
     mPityonCount = PITYON_TIME;
     PlayJumpSound();
@@ -133,14 +140,14 @@ void UnitSlime::Landing() {
   mParasiteEscapeJumpFlg = false;
   mBlowMoveX = 0;
   Block* b = COL_CHK_CENTER->GetCollideBlock();
-  if (!b) return;
+  if (!b) return true;
   bool noSide, keepAirborne;
   const Direction::ID side = ChooseLandSide(b, noSide, keepAirborne);
   if (keepAirborne) {
     mJumpFlg = true;
-    return;
+    return true;
   }
-  if (noSide) return;
+  if (noSide) return true;
   // Attach: a child of the block, flush against its face.
   GetObject().SetParent(&b->GetObject(), true);
   switch (side) {
@@ -151,6 +158,7 @@ void UnitSlime::Landing() {
     default: break;
   }
   ChangeLandDir(side);
+  return true;
 }
 
 void UnitSlime::VerticalMotion(float dt, const InputData& in) {

@@ -97,7 +97,8 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   // The side of the slime that rests on block B by the landing rules, or ZERO for none;
   // `keepAirborne` is set when no sensor sees B.
   Direction::ID ChooseLandSide(const class Block* b, bool& noSide, bool& keepAirborne) const;
-  void Landing();
+  // False when the slime was caught inside a box that switched on around it.
+  bool Landing();
   void VerticalMotion(float dt, const InputData& in);
   void ConveyorBelt(float dt);
   void SidewaysInput(float dt, const InputData& in);

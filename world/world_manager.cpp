@@ -224,7 +224,8 @@ void WorldManager::PlayStep(float dt, InputData& in) {
     // A fresh press respawns once the first second has passed (the same frame's automatic
     // respawn counts as that press).
     if (!respawned && in.IsRespawnInput() && mRespawnWaitCount < RESPAWN_INPUT_ABLE_TIME) DoRespawn();
-  } else if (UNIT_SLIME) {
+  } else if (UNIT_SLIME && UNIT_SLIME->GetObject().IsActiveInHierarchy()) {
+    // A slime switched off with the on/off block it rides waits on it until the box is back.
     UNIT_SLIME->UpdateSlime(dt, in);
   }
   // 4. The play time.
@@ -255,7 +256,7 @@ void WorldManager::GoalStep(float dt, InputData& in) {
   if (mRoomControllData) mRoomControllData->GetCurrentRoom()->UpdateRoom(dt);
   // The slime runs out its motion without control.
   in.InitInputData();
-  if (UNIT_SLIME) UNIT_SLIME->UpdateSlime(dt, in);
+  if (UNIT_SLIME && UNIT_SLIME->GetObject().IsActiveInHierarchy()) UNIT_SLIME->UpdateSlime(dt, in);
   if (mStateWaitTime > 0) return;
   const int score = (mRoomControllData ? mRoomControllData->CalcGetStarNum() : 0) + 1;
   const int deaths = UNIT_SLIME ? UNIT_SLIME->GetStatus().mMaxLife - UNIT_SLIME->GetStatus().mCurrentLife : 0;
