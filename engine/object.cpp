@@ -32,6 +32,11 @@ class ChildSnapshot {
 Object::Object(Scene& scene, std::string name) : mScene(scene), mName(std::move(name)) {}
 Object::~Object() = default;
 
+std::weak_ptr<const void> Object::LifeToken() const {
+  if (!mLife) mLife = std::make_shared<const int>(0);
+  return mLife;
+}
+
 void Object::SetActive(bool active) {
   if (mActiveSelf == active) return;
   mActiveSelf = active;

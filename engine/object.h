@@ -76,6 +76,9 @@ class Object {
   const std::vector<std::unique_ptr<Component>>& GetComponents() const { return mComponents; }
 
   bool IsDestroyed() const { return mDestroyed; }
+  // A token that lives exactly as long as this object (WeakRef watches it). Made on first
+  // use, so objects that nobody refers to weakly pay nothing.
+  std::weak_ptr<const void> LifeToken() const;
   // Survives scene loads (only root objects).
   bool IsPersistent() const { return mPersistent; }
 
@@ -99,6 +102,7 @@ class Object {
   Vec3 mEuler{};
   Vec3 mScale{1, 1, 1};
   std::vector<std::unique_ptr<Component>> mComponents;
+  mutable std::shared_ptr<const int> mLife;
 };
 
 }  // namespace engine

@@ -83,48 +83,52 @@ void UiEventSystem::Process(Scene& scene, Vec2 screen) {
     auto it = std::find_if(mPointers.begin(), mPointers.end(), [&](const Pointer& p) { return p.fingerId == t.fingerId; });
     if (t.phase == Touch::Phase::Began || it == mPointers.end()) {
       if (t.phase == Touch::Phase::Ended) continue;
-      Pointer p{t.fingerId, nullptr, nullptr, nullptr, t.position, t.position, false};
+      Pointer p;
+      p.fingerId = t.fingerId;
+      p.start = p.last = t.position;
       if (Object* hit = HitTest(scene, t.position, screen)) {
-        p.slider = FindUp<UiSlider>(hit);
-        if (!p.slider) p.button = FindUp<UiButton>(hit);
+        UiSlider* slider = FindUp<UiSlider>(hit);
+        UiButton* button = slider ? nullptr : FindUp<UiButton>(hit);
+        if (button && !button->interactable) button = nullptr;
+        p.slider = slider;
+        p.button = button;
         p.scroll = FindUp<UiScrollView>(hit);
-        if (p.button) {
-          if (p.button->interactable) p.button->PointerDown();
-          else p.button = nullptr;
-        }
+        if (button) button->PointerDown();
       }
       if (it != mPointers.end()) *it = p;
       else mPointers.push_back(p);
       it = std::find_if(mPointers.begin(), mPointers.end(), [&](const Pointer& q) { return q.fingerId == t.fingerId; });
     }
     Pointer& p = *it;
-    if (p.slider) {
-      if (auto* img = p.slider->GetObject().GetComponent<UiImage>()) {
-        const Affine m = Canvas().CanvasToScreen(screen) * p.slider->GetObject().WorldMatrix();
+    if (UiSlider* slider = p.slider.Get()) {
+      if (auto* img = slider->GetObject().GetComponent<UiImage>()) {
+        const Affine m = Canvas().CanvasToScreen(screen) * slider->GetObject().WorldMatrix();
         const Rect r = ScreenRect(m, img->LocalRect());
         if (r.w > 0) {
           const float f = std::clamp((t.position.x - r.x) / r.w, 0.0f, 1.0f);
-          p.slider->SetValue(p.slider->minValue + f * (p.slider->maxValue - p.slider->minValue));
+          slider->SetValue(slider->minValue + f * (slider->maxValue - slider->minValue));
         }
       }
-    } else if (p.scroll) {
+    } else if (p.scroll.Get()) {
       const float dy = t.position.y - p.last.y;
       if (!p.dragging && std::fabs(t.position.y - p.start.y) > 4.0f * unit) {
         p.dragging = true;
-        if (p.button) {
-          p.button->PointerUp(false);
-          p.button = nullptr;
+        if (UiButton* button = p.button.Get()) {
+          p.button.Reset();
+          button->PointerUp(false);
         }
       }
-      if (p.dragging) p.scroll->ScrollBy(dy / unit);
+      // Looked up again: the release above may have destroyed the view (an action can do anything).
+      if (UiScrollView* scroll = p.scroll.Get(); scroll && p.dragging) scroll->ScrollBy(dy / unit);
     }
     p.last = t.position;
     if (t.phase == Touch::Phase::Ended) {
-      if (p.button) {
-        Object* hit = HitTest(scene, t.position, screen);
-        p.button->PointerUp(hit && FindUp<UiButton>(hit) == p.button);
-      }
+      const WeakRef<UiButton> pressed = p.button;
       mPointers.erase(it);
+      if (UiButton* button = pressed.Get()) {
+        Object* hit = HitTest(scene, t.position, screen);
+        button->PointerUp(hit && FindUp<UiButton>(hit) == button);
+      }
     }
   }
   // Fingers that vanished without an end report (scene change) are dropped.
@@ -141,7 +145,7 @@ void UiEventSystem::Process(Scene& scene, Vec2 screen) {
       if (auto* sv = FindUp<UiScrollView>(hit)) sv->ScrollBy(-Input::Wheel() * sv->wheelStep);
 
   if (!navigationEnabled) return;
-  if (mFocus && !mFocus->IsActiveAndEnabled()) mFocus = nullptr;
+  if (UiButton* f = mFocus.Get(); f && !f->IsActiveAndEnabled()) mFocus.Reset();
   const bool left = Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::PadLeft);
   const bool right = Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::PadRight);
   const bool up = Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::PadUp);
@@ -150,10 +154,11 @@ void UiEventSystem::Process(Scene& scene, Vec2 screen) {
   if (right) MoveFocus(scene, {1, 0}, screen);
   if (up) MoveFocus(scene, {0, 1}, screen);
   if (down) MoveFocus(scene, {0, -1}, screen);
-  if (mFocus && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::PadA))) {
-    UiButton* b = mFocus;
-    b->PointerDown();
-    b->PointerUp(true);
+  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::PadA)) {
+    const WeakRef<UiButton> focus = mFocus;
+    if (UiButton* b = focus.Get()) b->PointerDown();
+    // The press may have destroyed the button.
+    if (UiButton* b = focus.Get()) b->PointerUp(true);
   }
 }
 
@@ -176,25 +181,26 @@ void UiEventSystem::MoveFocus(Scene& scene, Vec2 dir, Vec2 screen) {
     cands.push_back({b, c});
   }
   if (cands.empty()) {
-    mFocus = nullptr;
+    mFocus.Reset();
     return;
   }
+  UiButton* const focus = mFocus.Get();
   Vec2 from{screen.x * 0.5f, screen.y};
   bool haveFrom = false;
   for (const Cand& c : cands)
-    if (c.b == mFocus) from = c.c, haveFrom = true;
+    if (c.b == focus) from = c.c, haveFrom = true;
   if (!haveFrom) {
     // Start at the top-left-most button.
     auto best = std::min_element(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) {
       return a.c.y != b.c.y ? a.c.y > b.c.y : a.c.x < b.c.x;
     });
-    mFocus = best->b;
+    mFocus.Reset(best->b);
     return;
   }
   UiButton* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const Cand& c : cands) {
-    if (c.b == mFocus) continue;
+    if (c.b == focus) continue;
     const float dx = c.c.x - from.x, dy = c.c.y - from.y;
     const float along = dx * dir.x + dy * dir.y;
     if (along <= 1.0f) continue;
@@ -202,7 +208,7 @@ void UiEventSystem::MoveFocus(Scene& scene, Vec2 dir, Vec2 screen) {
     const float score = along + 2.0f * across;
     if (score < bestScore) bestScore = score, best = c.b;
   }
-  if (best) mFocus = best;
+  if (best) mFocus.Reset(best);
 }
 
 }  // namespace engine

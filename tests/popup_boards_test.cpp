@@ -7,6 +7,7 @@
 #include "engine/ui_slider.h"
 #include "engine/ui_text.h"
 #include "menu_fixture.h"
+#include "ui/menu_focus.h"
 #include "ui/category_select_board.h"
 #include "progress/save_files.h"
 #include "progress/color_set_master.h"
@@ -202,6 +203,38 @@ TEST_F(PopupBoards, TheLanguageButtonsRebuildTheSceneInTheOtherLanguage) {
   Frames(1);
   Bind();
   EXPECT_TRUE(gw::Global::Instance().IsEnglish());
+}
+
+// As a player with a keyboard and a controller would: the focus moves, a d-pad button is held
+// and a finger touches a language button. The scene that held the focus and the finger's
+// button is gone in the next frame; the new one takes the keys as usual.
+TEST_F(PopupBoards, LanguageButtonTouchedWhileTheFocusMoves) {
+  StartGame();
+  Tap(SceneButton("BtnOption"));
+  Settle();
+  ASSERT_TRUE(popup->IsOpenPopup());
+  Press(engine::Key::Tab);
+  Press(engine::Key::Down);
+  ASSERT_NE(app->GetEvents().GetFocus(), nullptr);
+  engine::UiButton* japanese = SceneButton("BtnJapanese");
+  ASSERT_NE(japanese, nullptr);
+  Hold(engine::Key::PadDown, true);
+  platform.Fingers().Down(1, ScreenCentre(japanese->GetObject()));
+  Frames(1);
+  platform.Fingers().Up(1);
+  Hold(engine::Key::Tab, true);
+  Frames(1);  // the click: the scene reloads at the end of this frame
+  Hold(engine::Key::Tab, false);
+  Hold(engine::Key::PadDown, false);
+  Press(engine::Key::Down);
+  Bind();
+  Seconds(0.5f);
+  EXPECT_FALSE(gw::Global::Instance().IsEnglish());
+  EXPECT_EQ(Current(), Board::TITLE);
+  Press(engine::Key::Tab);
+  engine::UiButton* focus = app->GetEvents().GetFocus();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->IsActiveAndEnabled());
 }
 
 TEST_F(PopupBoards, DataIsDeletedOnTheSecondPress) {
