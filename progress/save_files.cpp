@@ -69,9 +69,11 @@ bool Exists(const std::string& path, bool& exists) {
   return false;
 }
 
-// Nothing (and no log line) when the file does not exist.
+// Nothing (and no log line) when the file does not exist. Opened without blocking, so that a
+// FIFO or a device in the place of a save file is refused at once instead of waiting forever
+// for a writer; only regular files are read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT) LogError(path, ErrnoText("cannot open"));
     return std::nullopt;
@@ -121,9 +123,14 @@ void SyncDirectory(const std::string& dir) {
   ::close(fd);
 }
 
-// Creates the file anew and writes all bytes, flushed to the disk.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Writes all bytes into a new file at `path` (a stale one from an interrupted save is removed
+// first), flushed to the disk. On failure nothing is left at `path`.
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    LogError(path, ErrnoText("cannot remove a stale temporary file"));
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     LogError(path, ErrnoText("cannot create"));
     return false;
@@ -148,9 +155,7 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
     LogError(path, ErrnoText("cannot close"));
     ok = false;
   }
-  // A half-written main file would be moved over the good backup by the next save; without it
-  // the next start loads the backup and the next save keeps it.
-  if (!ok && ::unlink(path.c_str()) != 0 && errno != ENOENT) LogError(path, ErrnoText("cannot remove"));
+  if (!ok) ::unlink(path.c_str());
   return ok;
 }
 
@@ -294,40 +299,94 @@ SaveSource SaveFiles::Load(ScoreSaveData& out) const {
 
 // --- saving and deleting ---
 
-bool SaveFiles::SaveBytes(SaveKind kind, const std::optional<std::vector<uint8_t>>& bytes) const {
-  const std::string mainPath = GetPath(kind, false);
-  const std::string backupPath = GetPath(kind, true);
-  if (!bytes) {
-    LogError(mainPath, "record holds a char that cannot be written; not saved");
+namespace {
+// Whether the reader takes these bytes back: the writer refuses whatever the reader would.
+template <class Record>
+bool CheckSaveRecordBytes(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() > SaveFiles::MAX_FILE_SIZE) {
+    error = "the record takes " + std::to_string(bytes.size()) + " bytes, more than the " +
+            std::to_string(SaveFiles::MAX_FILE_SIZE) + " a save file may hold";
     return false;
   }
-  bool mainExists = false;
-  if (!Exists(mainPath, mainExists)) return false;
-  if (mainExists) {
-    bool backupExists = false;
-    if (!Exists(backupPath, backupExists)) return false;
-    if (backupExists && ::unlink(backupPath.c_str()) != 0) {
-      LogError(backupPath, ErrnoText("cannot delete the old backup"));
-      return false;
-    }
-    if (::rename(mainPath.c_str(), backupPath.c_str()) != 0) {
-      LogError(mainPath, ErrnoText("cannot move to the backup name"));
-      return false;
-    }
-    SyncDirectory(mDir);
+  Record decoded;
+  if (!DecodeSaveRecord(bytes, decoded, error)) {
+    error = "the record would not load again: " + error;
+    return false;
   }
-  if (!WriteWholeFile(mainPath, *bytes)) return false;
+  return true;
+}
+}  // namespace
+
+std::string SaveFiles::GetTempPath(SaveKind kind) const { return GetPath(kind, false) + ".tmp"; }
+
+template <class Record>
+std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const Record& data, std::string& error) {
+  std::optional<std::vector<uint8_t>> bytes = EncodeSaveRecord(data);
+  if (!bytes) {
+    error = "the record holds a char that cannot be written";
+    return std::nullopt;
+  }
+  if (!CheckSaveRecordBytes<Record>(*bytes, error)) return std::nullopt;
+  return bytes;
+}
+template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const SystemSaveData&, std::string&);
+template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const PlaySaveData&, std::string&);
+template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const ScoreSaveData&, std::string&);
+
+// The new record goes into a temporary file first; the main file, when it holds a readable
+// record, becomes the backup (one rename, which replaces the old backup); then the temporary
+// file becomes the main file (a second rename). At every instant one readable copy of the
+// last or the previous state is on disk: the main file, or between the renames the backup.
+// A main file that does not load (an interrupted save of an older version, a full disk, a
+// stray file) is never moved over the backup: it is replaced, and the backup stays.
+template <class Record>
+bool SaveFiles::SaveRecord(SaveKind kind, const Record& data) const {
+  const std::string mainPath = GetPath(kind, false);
+  const std::string backupPath = GetPath(kind, true);
+  const std::string tempPath = GetTempPath(kind);
+  std::string error;
+  const std::optional<std::vector<uint8_t>> bytes = EncodeForSave(data, error);
+  if (!bytes) {
+    LogError(mainPath, error + "; not saved");
+    return false;
+  }
+  if (!WriteNewFile(tempPath, *bytes)) return false;
+
+  bool mainExists = false;
+  if (!Exists(mainPath, mainExists)) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  if (mainExists) {
+    Record current;
+    if (LoadSaveData(mainPath, current)) {
+      if (::rename(mainPath.c_str(), backupPath.c_str()) != 0) {
+        LogError(mainPath, ErrnoText("cannot move to the backup name"));
+        ::unlink(tempPath.c_str());
+        return false;
+      }
+      SyncDirectory(mDir);
+    } else {
+      LogError(mainPath, "does not load; replaced, the backup is kept");
+    }
+  }
+  if (::rename(tempPath.c_str(), mainPath.c_str()) != 0) {
+    LogError(mainPath, ErrnoText("cannot put the new file in place"));
+    ::unlink(tempPath.c_str());
+    return false;
+  }
   SyncDirectory(mDir);
   return true;
 }
 
-bool SaveFiles::Save(const SystemSaveData& data) const { return SaveBytes(SaveKind::SYSTEM, EncodeSaveRecord(data)); }
-bool SaveFiles::Save(const PlaySaveData& data) const { return SaveBytes(SaveKind::PLAY, EncodeSaveRecord(data)); }
-bool SaveFiles::Save(const ScoreSaveData& data) const { return SaveBytes(SaveKind::SCORE, EncodeSaveRecord(data)); }
+bool SaveFiles::Save(const SystemSaveData& data) const { return SaveRecord(SaveKind::SYSTEM, data); }
+bool SaveFiles::Save(const PlaySaveData& data) const { return SaveRecord(SaveKind::PLAY, data); }
+bool SaveFiles::Save(const ScoreSaveData& data) const { return SaveRecord(SaveKind::SCORE, data); }
 
 void SaveFiles::Delete(SaveKind kind) const {
   DeleteGameSaveData(GetPath(kind, false));
   DeleteGameSaveData(GetPath(kind, true));
+  DeleteGameSaveData(GetTempPath(kind));
 }
 
 }  // namespace gw

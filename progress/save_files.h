@@ -3,9 +3,12 @@
 //   goopwell_system.bytes  goopwell_system_bk.bytes
 //   goopwell_play.bytes    goopwell_play_bk.bytes
 //   goopwell_score.bytes   goopwell_score_bk.bytes
-// Loading takes the main file, else the backup, else the record's defaults. Saving moves the
-// main file to the backup name (removing the old backup) and writes a new main file, flushed to
-// disk before it returns. Every failure is one line in the debug log; callers go on.
+// Loading takes the main file, else the backup, else the record's defaults; only regular files
+// are read, without blocking. Saving writes the new record to a temporary file beside them
+// (goopwell_system.bytes.tmp, flushed to disk), moves a readable main file to the backup name
+// and renames the temporary file to the main name, so that an interruption at any point leaves
+// the last or the previous record loadable; an unreadable main file never replaces the backup.
+// Every failure is one line in the debug log; callers go on.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -52,20 +55,29 @@ class SaveFiles {
   SaveSource Load(PlaySaveData& out) const;
   SaveSource Load(ScoreSaveData& out) const;
 
-  // The backup-first save; false (and a log line) when it did not complete.
+  // The backup-first save; false (and a log line) when it did not complete. A record that
+  // would not load again (larger than MAX_FILE_SIZE, an unwritable char) is not written.
   bool Save(const SystemSaveData& data) const;
   bool Save(const PlaySaveData& data) const;
   bool Save(const ScoreSaveData& data) const;
 
-  // Removes the main file and then the backup of one kind, each if it exists.
+  // The bytes Save would write, or nothing with the reason when the reader would refuse them.
+  template <class Record>
+  static std::optional<std::vector<uint8_t>> EncodeForSave(const Record& data, std::string& error);
+
+  // Removes the main file, the backup and a leftover temporary file of one kind, each if it exists.
   void Delete(SaveKind kind) const;
+
+  // Where a save puts the new record before it renames it to the main name.
+  std::string GetTempPath(SaveKind kind) const;
 
  private:
   template <class Record>
   SaveSource LoadRecord(SaveKind kind, Record& out) const;
   template <class Record>
   bool LoadSaveData(const std::string& path, Record& out) const;
-  bool SaveBytes(SaveKind kind, const std::optional<std::vector<uint8_t>>& bytes) const;
+  template <class Record>
+  bool SaveRecord(SaveKind kind, const Record& data) const;
 
   std::string mDir;
   std::string mPathFormat;

@@ -1,9 +1,17 @@
-// The save file protocol on a directory: round trips, fallback to the backup, backup-first saves,
-// deletion and logging of failures.
+// The save file protocol on a directory: round trips, fallback to the backup, backup-first saves
+// that survive interruptions, refusal of what the reader would refuse, deletion and logging of
+// failures.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <future>
+#include <map>
+#include <tuple>
 
 #include "progress/save_files.h"
 #include "save_test_util.h"
@@ -113,16 +121,18 @@ TEST(SaveFiles, UnreadableMainFallsBackToTheBackupAndTheNextSaveKeepsTheProtocol
     EXPECT_NE(log.lines[0].find(SYSTEM_MAIN), std::string::npos) << log.lines[0];
   }
 
-  // The next save moves the corrupt main file over the good backup and writes a new main file.
-  const std::vector<uint8_t> corrupt = gwtest::ReadBytes(dir.file(SYSTEM_MAIN));
+  // The next save replaces the corrupt main file and keeps the good backup.
+  const std::vector<uint8_t> backup = gwtest::ReadBytes(dir.file(SYSTEM_BK));
   ASSERT_TRUE(files.Save(SampleSystem(3)));
-  EXPECT_EQ(gwtest::ReadBytes(dir.file(SYSTEM_BK)), corrupt);
+  EXPECT_EQ(gwtest::ReadBytes(dir.file(SYSTEM_BK)), backup);
   gw::SystemSaveData loaded;
   EXPECT_EQ(files.Load(loaded), SaveSource::MAIN);
   EXPECT_EQ(loaded, SampleSystem(3));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{SYSTEM_MAIN, SYSTEM_BK}));
 
   // Both unusable: defaults, one log line per file.
   gwtest::WriteBytes(dir.file(SYSTEM_MAIN), {1, 2, 3});
+  gwtest::WriteBytes(dir.file(SYSTEM_BK), {});
   log.lines.clear();
   EXPECT_EQ(files.Load(loaded), SaveSource::DEFAULTS);
   EXPECT_EQ(loaded, gw::SystemSaveData());
@@ -161,35 +171,154 @@ TEST(SaveFiles, SaveThatCannotMoveTheMainFileIsLoggedAndChangesNothing) {
   EXPECT_EQ(loaded, SampleSystem(1));
 }
 
-TEST(SaveFiles, FailedWriteLeavesNoHalfMainFileAndTheBackupSurvivesTheNextSave) {
+// Runs f with writes limited to `bytes` per file, as a nearly full disk would.
+template <class F>
+auto WithFileSizeLimit(rlim_t bytes, F f) {
+  struct rlimit old;
+  EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = bytes;
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto result = f();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  return result;
+}
+
+TEST(SaveFiles, FailedWriteChangesNothingOnDisk) {
   gwtest::TempDir dir;
   gwtest::LogCapture log;
   const SaveFiles files(dir.path());
   ASSERT_TRUE(files.Save(SampleSystem(1)));
+  ASSERT_TRUE(files.Save(SampleSystem(2)));
+  const std::vector<uint8_t> main = gwtest::ReadBytes(dir.file(SYSTEM_MAIN));
+  const std::vector<uint8_t> backup = gwtest::ReadBytes(dir.file(SYSTEM_BK));
 
   // A file size limit below the record's size makes the write fail halfway.
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 40;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = files.Save(SampleSystem(2));
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(saved);
+  EXPECT_FALSE(WithFileSizeLimit(40, [&] { return files.Save(SampleSystem(3)); }));
   EXPECT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{SYSTEM_BK}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{SYSTEM_MAIN, SYSTEM_BK}));  // no temporary file left
+  EXPECT_EQ(gwtest::ReadBytes(dir.file(SYSTEM_MAIN)), main);
+  EXPECT_EQ(gwtest::ReadBytes(dir.file(SYSTEM_BK)), backup);
+}
 
-  gw::SystemSaveData loaded;
-  EXPECT_EQ(files.Load(loaded), SaveSource::BACKUP);
-  EXPECT_EQ(loaded, SampleSystem(1));
-  ASSERT_TRUE(files.Save(SampleSystem(3)));
+// The files an interrupted save can leave behind, each followed by a second fault (a full
+// disk) and then a save that goes through: the last or the previous record loads at every
+// step, and the good record is never replaced by an unreadable one.
+TEST(SaveFiles, TwoFaultsInARowNeverLoseTheRecord) {
+  const gw::SystemSaveData previous = SampleSystem(1), last = SampleSystem(2), next = SampleSystem(3);
+  const std::vector<uint8_t> prevBytes = *gw::EncodeSaveRecord(previous);
+  const std::vector<uint8_t> lastBytes = *gw::EncodeSaveRecord(last);
+  const std::vector<uint8_t> half(lastBytes.begin(), lastBytes.begin() + 20);
+  const std::string TEMP = std::string(SYSTEM_MAIN) + ".tmp";
+  using Files = std::map<std::string, std::vector<uint8_t>>;
+  const struct {
+    const char* name;
+    Files files;
+    gw::SystemSaveData loads;  // what the next start finds
+  } cases[] = {
+      // An older game killed between creating the main file and writing it.
+      {"empty main, good backup", {{SYSTEM_MAIN, {}}, {SYSTEM_BK, prevBytes}}, previous},
+      {"half main, good backup", {{SYSTEM_MAIN, half}, {SYSTEM_BK, prevBytes}}, previous},
+      // Killed while the temporary file was written, or before it was renamed.
+      {"half temporary file", {{SYSTEM_MAIN, prevBytes}, {TEMP, half}}, previous},
+      {"whole temporary file", {{SYSTEM_MAIN, prevBytes}, {TEMP, lastBytes}}, previous},
+      // Killed between the two renames: the previous record waits under the backup name.
+      {"between the renames", {{SYSTEM_BK, prevBytes}, {TEMP, lastBytes}}, previous},
+      {"after the renames", {{SYSTEM_MAIN, lastBytes}, {SYSTEM_BK, prevBytes}}, last},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gwtest::TempDir dir;
+    gwtest::LogCapture log;
+    const SaveFiles files(dir.path());
+    for (const auto& [name, bytes] : c.files) gwtest::WriteBytes(dir.file(name), bytes);
+    gw::SystemSaveData loaded;
+    EXPECT_NE(files.Load(loaded), SaveSource::DEFAULTS);
+    EXPECT_EQ(loaded, c.loads);
+
+    // Second fault: the disk is full for the next save.
+    EXPECT_FALSE(WithFileSizeLimit(40, [&] { return files.Save(next); }));
+    EXPECT_NE(files.Load(loaded), SaveSource::DEFAULTS);
+    EXPECT_EQ(loaded, c.loads);
+
+    // Then a save that completes: the new record in the main file, a readable backup.
+    ASSERT_TRUE(files.Save(next));
+    EXPECT_EQ(files.Load(loaded), SaveSource::MAIN);
+    EXPECT_EQ(loaded, next);
+    std::string error;
+    ASSERT_TRUE(gw::DecodeSaveRecord(gwtest::ReadBytes(dir.file(SYSTEM_BK)), loaded, error)) << error;
+    EXPECT_EQ(loaded, c.loads);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{SYSTEM_MAIN, SYSTEM_BK}));
+  }
+}
+
+// A FIFO or a device in the place of a save file is passed over at once (a FIFO
+// opened for reading would wait for a writer forever).
+TEST(SaveFiles, NonRegularFilesAreRefusedWithoutBlocking) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } kinds[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    gwtest::TempDir dir;
+    gwtest::LogCapture log;
+    const SaveFiles files(dir.path());
+    ASSERT_TRUE(files.Save(SampleSystem(1)));
+    ASSERT_TRUE(files.Save(SampleSystem(2)));
+    std::filesystem::remove(dir.file(SYSTEM_MAIN));
+    k.make(dir.file(SYSTEM_MAIN));
+    k.make(dir.file("goopwell_play.bytes"));
+
+    auto load = std::async(std::launch::async, [&] {
+      gw::SystemSaveData system;
+      gw::PlaySaveData play;
+      const SaveSource s = files.Load(system);
+      return std::make_tuple(s, system, files.Load(play));
+    });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "loading blocked";
+      // Let the blocked reader go (a writer opening the FIFO releases it) so that the test ends.
+      while (load.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        for (const char* name : {SYSTEM_MAIN, "goopwell_play.bytes"})
+          if (const int fd = ::open(dir.file(name).c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+      continue;
+    }
+    const auto [source, system, playSource] = load.get();
+    EXPECT_EQ(source, SaveSource::BACKUP);
+    EXPECT_EQ(system, SampleSystem(1));
+    EXPECT_EQ(playSource, SaveSource::DEFAULTS);
+    EXPECT_EQ(log.lines.size(), 2u);
+  }
+}
+
+TEST(SaveFiles, RecordLargerThanTheReaderTakesIsNotSaved) {
+  gwtest::TempDir dir;
+  gwtest::LogCapture log;
+  const SaveFiles files(dir.path());
+  // One ASCII char takes one byte: find the longest array that still fits the limit.
+  gw::ScoreSaveData score;
+  score.mShortArray = std::u16string();
+  const size_t base = gw::EncodeSaveRecord(score)->size();
+  score.mShortArray = std::u16string(SaveFiles::MAX_FILE_SIZE - base, u'1');
+  ASSERT_EQ(gw::EncodeSaveRecord(score)->size(), SaveFiles::MAX_FILE_SIZE);
+  ASSERT_TRUE(files.Save(score));
+  gw::ScoreSaveData loaded;
   EXPECT_EQ(files.Load(loaded), SaveSource::MAIN);
-  EXPECT_EQ(loaded, SampleSystem(3));
-  std::string error;
-  ASSERT_TRUE(gw::DecodeSaveRecord(gwtest::ReadBytes(dir.file(SYSTEM_BK)), loaded, error));
-  EXPECT_EQ(loaded, SampleSystem(1));
+  EXPECT_EQ(loaded.mShortArray, score.mShortArray);
+
+  score.mShortArray->push_back(u'1');
+  log.lines.clear();
+  EXPECT_FALSE(files.Save(score));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("1048576"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(files.Load(loaded), SaveSource::MAIN);  // the last good record stays
+  EXPECT_EQ(loaded.mShortArray->size(), SaveFiles::MAX_FILE_SIZE - base);
 }
 
 TEST(SaveFiles, RecordWithAnUnwritableCharIsNotSaved) {

@@ -106,4 +106,20 @@ TEST(SaveTool, BadInputIsNamedAndNothingIsWritten) {
   EXPECT_EQ(Tool({"show", dir.file("missing")}).status, 1);
 }
 
+// The reader refuses files over its size limit, so the writer refuses such a record and says
+// why, before any file changes (the system record of the same input is not written either).
+TEST(SaveTool, RecordTheReaderWouldRefuseIsNotWritten) {
+  gwtest::TempDir dir;
+  std::string chars = "1";
+  for (size_t i = 1; i <= gw::SaveFiles::MAX_FILE_SIZE; ++i) chars += ",1";
+  WriteText(dir.file("in.json"), R"({"system": {"mVolumeSe": 2}, "score": {"mMiddleArray": [)" + chars + "]}}");
+  const ToolRun run = Tool({"write", dir.path(), dir.file("in.json")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("score"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("1048576"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("saved"), std::string::npos) << run.out;
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"in.json"}));
+}
+
 }  // namespace

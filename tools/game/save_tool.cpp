@@ -218,6 +218,17 @@ int Write(const std::string& dir, const std::string& jsonPath, std::ostream& out
   if (hasSystem) files.Load(system), ApplySystem(input["system"], system, errors);
   if (hasPlay) files.Load(play), ApplyPlay(input["play"], play, errors);
   if (hasScore) files.Load(score), ApplyScore(input["score"], score, errors);
+  // Every record must load again as it is written (the reader refuses files over its size
+  // limit): check them all before the first file changes.
+  const auto check = [&](bool present, const char* name, const auto& data) {
+    std::string why;
+    if (present && !SaveFiles::EncodeForSave(data, why)) errors.push_back(std::string(name) + ": " + why);
+  };
+  if (errors.empty()) {
+    check(hasSystem, "system", system);
+    check(hasPlay, "play", play);
+    check(hasScore, "score", score);
+  }
   if (!errors.empty()) {
     for (const std::string& e : errors) err << jsonPath << ": " << e << "\n";
     err << "nothing written\n";
