@@ -1,10 +1,17 @@
 // goopwell: the game, its headless mode and the tools that share its code.
 //
 //   goopwell [--data-dir DIR] [--assets DIR]                 the game in a window
-//   goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR]
+//   goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--seed N]
 //   goopwell save show DIR | save write DIR FILE.json        the save-file tool
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,6 +32,8 @@
 #include "scenes/scene_layouts.h"
 #include "scenes/scene_names.h"
 #include "core/category_id.h"
+#include "progress/random_manager.h"
+#include "world/stage_master.h"
 #include "world/game_scene_manager.h"
 #include "tools/game/save_tool.h"
 #include "tools/game/stage_tool.h"
@@ -42,15 +51,30 @@ struct Options {
   std::string assets;
   int width = 616, height = 924;
   std::string stageCourse;
+  gw::CategoryId::ID stageCategory = gw::CategoryId::ZERO;
   int stageNo = 0;
   bool noAds = false;
   bool sampleScene = false;
+  bool haveSeed = false;
+  uint32_t seed = 0;
 };
+
+// A whole number in [lo, hi] and nothing else (no sign, no spaces, no trailing text).
+template <class T>
+bool ParseWhole(const std::string& text, T lo, T hi, T& out) {
+  if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+  T v{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
 
 void Usage(std::FILE* to) {
   std::fprintf(to,
-               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N] [--no-ads] [--sample-scene]\n"
+               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N] [--seed N] [--no-ads] [--sample-scene]\n"
                "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
+               "                [--seed N]\n"
                "       goopwell save show DIR\n"
                "       goopwell save write DIR FILE.json\n"
                "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n"
@@ -74,12 +98,12 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
     } else if (a == "--frames") {
       const std::string* v = value("a number of frames");
       if (!v) return 2;
-      char* end = nullptr;
-      o.frames = std::strtol(v->c_str(), &end, 10);
-      if (!end || *end || o.frames < 0) {
-        std::fprintf(stderr, "goopwell: --frames needs a whole number, not '%s'\n", v->c_str());
+      long frames = 0;
+      if (!ParseWhole<long>(*v, 0, INT32_MAX, frames)) {
+        std::fprintf(stderr, "goopwell: --frames needs a whole number from 0 to %d, not '%s'\n", INT32_MAX, v->c_str());
         return 2;
       }
+      o.frames = frames;
     } else if (a == "--script") {
       const std::string* v = value("a file");
       if (!v) return 2;
@@ -94,27 +118,50 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
       o.assets = *v;
     } else if (a == "--size") {
       const std::string* v = value("WxH");
-      if (!v || std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 60 || o.height < 90 ||
-          o.width > 4096 || o.height > 4096) {
-        std::fprintf(stderr, "goopwell: --size needs WxH, e.g. 616x924\n");
+      if (!v) return 2;
+      const size_t x = v->find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseWhole(v->substr(0, x), 60, 4096, w) ||
+          !ParseWhole(v->substr(x + 1), 90, 4096, h)) {
+        std::fprintf(stderr, "goopwell: --size needs WxH (width 60-4096, height 90-4096), e.g. 616x924, not '%s'\n",
+                     v->c_str());
         return 2;
       }
+      o.width = w;
+      o.height = h;
+    } else if (a == "--seed") {
+      const std::string* v = value("a number");
+      if (!v) return 2;
+      if (!ParseWhole<uint32_t>(*v, 0, UINT32_MAX, o.seed)) {
+        std::fprintf(stderr, "goopwell: --seed needs a whole number from 0 to %u, not '%s'\n", UINT32_MAX, v->c_str());
+        return 2;
+      }
+      o.haveSeed = true;
     } else if (a == "--no-ads") {
       o.noAds = true;
     } else if (a == "--sample-scene") {
       // The developers' touch test scene.
       o.sampleScene = true;
     } else if (a == "--stage") {
-      // Straight into a stage: --stage Short 3
+      // Straight into a stage: --stage Short 3 (checked once the asset folder is known)
       if (i + 2 >= args.size()) {
         std::fprintf(stderr, "goopwell: --stage needs a course (Zero, Short, Middle, Long, Hard) and a number\n");
         return 2;
       }
       o.stageCourse = args[++i];
-      char* end = nullptr;
-      o.stageNo = static_cast<int>(std::strtol(args[++i].c_str(), &end, 10));
-      if (!end || *end || o.stageNo < 1) {
-        std::fprintf(stderr, "goopwell: --stage needs a stage number from 1\n");
+      const std::string& word = args[++i];
+      int course = -1;
+      for (int c = gw::CategoryId::ZERO; c < gw::CategoryId::NUM; ++c)
+        if (gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(c)) == o.stageCourse) course = c;
+      if (course < 0) {
+        std::fprintf(stderr, "goopwell: unknown course '%s' (Zero, Short, Middle, Long, Hard)\n", o.stageCourse.c_str());
+        return 2;
+      }
+      o.stageCategory = static_cast<gw::CategoryId::ID>(course);
+      const int most = gw::CategoryId::GetStageNum(o.stageCategory);
+      if (!ParseWhole(word, 1, most, o.stageNo)) {
+        std::fprintf(stderr, "goopwell: the %s course has stages 1 to %d, not '%s'\n", o.stageCourse.c_str(), most,
+                     word.c_str());
         return 2;
       }
     } else if (a == "--help" || a == "-h") {
@@ -129,17 +176,29 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
   return 0;
 }
 
+void QuitOnSignal(int) { engine::App::RequestQuitFromSignal(); }
+
 int RunHeadless(const Options& o) {
   engine::SetDebugLogQuiet(true);
   engine::sdl::HeadlessPlatform platform(o.width, o.height);
   if (!o.script.empty()) {
+    // A folder opens as a stream that reads nothing; say so rather than run an empty script.
+    struct stat st;
+    if (::stat(o.script.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      std::fprintf(stderr, "goopwell: the script %s is a folder, not a file\n", o.script.c_str());
+      return 2;
+    }
     std::ifstream in(o.script, std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "goopwell: cannot read script %s\n", o.script.c_str());
+      std::fprintf(stderr, "goopwell: cannot read script %s: %s\n", o.script.c_str(), std::strerror(errno));
       return 2;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+      std::fprintf(stderr, "goopwell: cannot read script %s\n", o.script.c_str());
+      return 2;
+    }
     std::vector<engine::ScriptCommand> commands;
     engine::ScriptError error;
     if (!engine::ParseScript(text.str(), commands, error)) {
@@ -155,6 +214,7 @@ int RunHeadless(const Options& o) {
   while (app.AdvanceFrame(platform.WaitForNextFrame(60))) {
     if (o.frames < 0 && !o.script.empty() && platform.ScriptFinished()) break;
   }
+  app.Shutdown();
   std::fprintf(stdout, "headless run: %ld frames, scene %s\n", engine::Time::frameCount,
                app.GetScene().GetSceneName().c_str());
   return 0;
@@ -170,6 +230,7 @@ int RunWindow(const Options& o) {
   app.Start(o.sampleScene ? gw::kSampleScene : gw::kPreTitleScene);
   while (app.AdvanceFrame(platform->WaitForNextFrame(app.GetTargetFrameRate()))) {
   }
+  app.Shutdown();
   return 0;
 }
 
@@ -209,15 +270,22 @@ int main(int argc, char** argv) {
   if (!o.dataDir.empty()) engine::SetUserDataDir(o.dataDir);
   if (!o.assets.empty()) engine::SetAssetRoot(o.assets);
   if (!o.stageCourse.empty()) {
-    int course = -1;
-    for (int c = gw::CategoryId::ZERO; c < gw::CategoryId::NUM; ++c)
-      if (gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(c)) == o.stageCourse) course = c;
-    if (course < 0) {
-      std::fprintf(stderr, "goopwell: unknown course '%s' (Zero, Short, Middle, Long, Hard)\n", o.stageCourse.c_str());
+    // The course has room for the stage; is it shipped (in the asset folder)?
+    if (!gw::StageMaster::GetStageData(o.stageCategory, o.stageNo)) {
+      std::fprintf(stderr, "goopwell: stage %s %d is not in the assets (%s)\n", o.stageCourse.c_str(), o.stageNo,
+                   gw::StageMaster::GetStagePath(o.stageCategory, o.stageNo).c_str());
       return 2;
     }
-    gw::GameSceneManager::SetStartStage(static_cast<gw::CategoryId::ID>(course), o.stageNo);
+    gw::GameSceneManager::SetStartStage(o.stageCategory, o.stageNo);
   }
+  // The custom colours, the shake and the curtain draw from one generator: seeded from the
+  // system at every start, unless --seed fixes it (tests, tools, reproducible runs).
+  if (o.haveSeed) gw::RandomManager::Instance().SeedAtStart(o.seed);
+  else gw::RandomManager::Instance().SeedFromSystem();
+  // A termination signal ends the game as closing its window does: the settings are saved.
+  std::signal(SIGTERM, QuitOnSignal);
+  std::signal(SIGINT, QuitOnSignal);
+  std::signal(SIGHUP, QuitOnSignal);
   gw::RegisterGameScenes();
   // The saved volumes reach the audio manager when the save files are first loaded.
   gw::AudioManager::InstallVolumeHook();

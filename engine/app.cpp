@@ -1,5 +1,7 @@
 #include "engine/app.h"
 
+#include <csignal>
+
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -8,6 +10,7 @@
 namespace engine {
 namespace {
 App* gCurrent = nullptr;
+volatile std::sig_atomic_t gQuitSignal = 0;
 
 void BroadcastPause(Object* o, bool paused) {
   if (!o->IsActiveInHierarchy()) return;
@@ -19,12 +22,31 @@ void BroadcastPause(Object* o, bool paused) {
 
 void App::SendPause(Component* c, bool paused) { c->OnApplicationPause(paused); }
 
+void App::RequestQuitFromSignal() { gQuitSignal = 1; }
+
+void App::Shutdown() {
+  if (mShutDown) return;
+  mShutDown = true;
+  mQuit = true;
+  std::vector<Object*> stack(mScene.GetRoots().rbegin(), mScene.GetRoots().rend());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (o->IsDestroyed() || !o->IsActiveInHierarchy()) continue;
+    for (size_t i = 0; i < o->GetComponents().size(); ++i) o->GetComponents()[i]->OnApplicationQuit();
+    const std::vector<Object*>& children = o->GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+}
+
 App::App(Platform& platform) : mPlatform(platform) {
   gCurrent = this;
   SetAudioBackend(&platform.Audio());
 }
 
 App::~App() {
+  // A termination request is served by the app that ran; the next one starts afresh.
+  gQuitSignal = 0;
   SetAudioBackend(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -45,7 +67,7 @@ bool App::AdvanceFrame(float deltaTime) {
   in.prevHeld = in.held;
   bool closed = false;
   mPlatform.PollInput(in, closed);
-  if (closed) mQuit = true;
+  if (closed || gQuitSignal) mQuit = true;
   if (!mMultiTouch && in.touches.size() > 1) in.touches.resize(1);
   if (std::string shot = mPlatform.TakeScreenshotRequest(); !shot.empty()) mScreenshotFile = shot;
 
@@ -76,6 +98,8 @@ bool App::AdvanceFrame(float deltaTime) {
   if (mSplashLeft > 0) mSplashLeft -= deltaTime;
   mScene.EndFrame();
   if (afterFrame) afterFrame();
+  if (gQuitSignal) mQuit = true;
+  if (mQuit) Shutdown();
   return !mQuit;
 }
 

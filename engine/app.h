@@ -19,8 +19,12 @@ class App {
 
   // Loads the first scene.
   void Start(const std::string& firstScene);
-  // One frame with the given frame time. Returns false once the game wants to stop.
+  // One frame with the given frame time. Returns false once the game wants to stop; by then
+  // every component has had OnApplicationQuit (see Shutdown).
   bool AdvanceFrame(float deltaTime);
+  // Tells every component that the application ends (OnApplicationQuit), once: on the game's
+  // own quit, a closed window, a termination signal, or when the caller stops the frames.
+  void Shutdown();
 
   static App& Current();
   static bool HasCurrent();
@@ -31,6 +35,8 @@ class App {
   // --- services the game asks for ---
   void Quit() { mQuit = true; }
   bool IsQuitting() const { return mQuit; }
+  // Safe to call from a signal handler: the running app quits at its next frame.
+  static void RequestQuitFromSignal();
   void SetTargetFrameRate(int fps) { mTargetFps = fps; }
   int GetTargetFrameRate() const { return mTargetFps; }
   void SetMultiTouchEnabled(bool on) { mMultiTouch = on; }
@@ -59,6 +65,7 @@ class App {
   int mTargetFps = 60;
   bool mMultiTouch = true;
   bool mQuit = false;
+  bool mShutDown = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Components carry behaviour and data on an object. The engine calls their hooks:
 // Awake once when the object is first active, OnEnable/OnDisable when it becomes active or
 // inactive in the hierarchy, Start before the first Update, Update every frame (only for
-// components that ask for it), and the trigger hooks from the trigger step.
+// components that ask for it), the trigger hooks from the trigger step, and the application's
+// pause and quit.
 #include <memory>
 #include <unordered_map>
 
@@ -60,6 +61,9 @@ class Component {
   virtual void OnDestroy() {}
   // The application went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The application is about to end (the game quit, the window closed, a termination signal);
+  // called once, after the last frame, while every object is still there.
+  virtual void OnApplicationQuit() {}
 
   // Components that want Update every frame say so once (in their constructor).
   void SetWantsUpdate(bool wants) { mWantsUpdate = wants; }

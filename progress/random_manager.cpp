@@ -1,8 +1,10 @@
 #include "progress/random_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <exception>
 
 namespace gw {
 namespace {
@@ -36,6 +38,22 @@ void RandomManager::SetClockForTest(std::function<LocalTimeParts()> clock) { Tes
 void RandomManager::ResetForTest() {
   Instance().mState = RandomState{std::mt19937(DEFAULT_SEED), false};
   TestClock() = nullptr;
+}
+
+void RandomManager::SeedAtStart(uint32_t seed) { mState = RandomState{std::mt19937(seed), false}; }
+
+uint32_t RandomManager::SeedFromSystem() {
+  uint32_t seed = 0;
+  try {
+    std::random_device device;
+    seed = device();
+  } catch (const std::exception&) {
+    // No entropy source: the clock in nanoseconds still differs from launch to launch.
+  }
+  seed ^= static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+          static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  SeedAtStart(seed);
+  return seed;
 }
 
 void RandomManager::Seed(int seed) { mState.engine.seed(static_cast<uint32_t>(seed)); }

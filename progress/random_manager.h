@@ -42,6 +42,13 @@ class RandomManager {
   int GetIntRandBySeed(int min, int max, int seed);
   float GetFloatRandBySeed(float min, float max, int seed);
 
+  // The generator's state at start: the game seeds it once from the system (so the custom
+  // colour set differs from launch to launch, as a platform generator would); tests and
+  // tools fix it with a seed of their own. Either clears a pending clock re-seed.
+  void SeedAtStart(uint32_t seed);
+  // Seeds from the system's entropy source; returns the seed used.
+  uint32_t SeedFromSystem();
+
   RandomState GetState() const { return mState; }
   void SetState(const RandomState& state) { mState = state; }
 

@@ -61,8 +61,11 @@ class KeyPlatform : public engine::sdl::HeadlessPlatform {
   // A turn of the mouse wheel at a point, for the next frame.
   float wheel = 0;
   engine::Vec2 wheelAt;
+  // The window's close button, for the next frame.
+  bool closeWindow = false;
   void PollInput(engine::InputState& state, bool& quit) override {
     HeadlessPlatform::PollInput(state, quit);
+    if (closeWindow) quit = true;
     state.held = keys;
     if (wheel != 0) {
       state.wheel = wheel;

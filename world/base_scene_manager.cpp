@@ -33,6 +33,8 @@ bool BaseSceneManager::IsBackKeyHeld() const {
   return Input::GetKey(Key::Escape) || Input::GetKey(Key::PadB) || Input::GetKey(Key::PadBack);
 }
 
+void BaseSceneManager::OnApplicationQuit() { Global::Instance().SaveSystemSD(); }
+
 void BaseSceneManager::OnPauseChanged(bool paused) {
   if (paused) SubOnPauseAction();
   else SubOnResumeAction();

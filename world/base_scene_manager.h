@@ -34,6 +34,10 @@ class BaseSceneManager : public engine::Component {
   void Start() override;
   void Update(float deltaTime) override { FrameStep(deltaTime); }
   void OnApplicationPause(bool paused) override { OnPauseChanged(paused); }
+  // Every way out (quit on the title, a closed window, a termination signal) saves the system
+  // record as going to the background does, so the play time and deaths counted here since
+  // the last save are kept.
+  void OnApplicationQuit() override;
 };
 
 }  // namespace gw
