@@ -194,6 +194,23 @@ TEST_F(BoardDetail, TheRewardedStarPopsInAfterTheVideo) {
   EXPECT_TRUE(Shown(Detail()->BTN_AD)) << "2 of 3 stars: offered again";
 }
 
+// The video's result comes after the board's scene has been replaced (the language buttons
+// reload it): nobody is paid and nothing freed is touched.
+TEST_F(BoardDetail, AVideoEndingAfterTheSceneWasReplacedPaysNobody) {
+  GiveScores(CategoryId::MIDDLE, {1});
+  StartGame();
+  Seconds(1.0f);
+  OpenResult(CategoryId::MIDDLE, 1, 0, 0, 0);
+  ASSERT_TRUE(Shown(Detail()->BTN_AD));
+  Detail()->ButtonAd();
+  app->GetScene().RequestLoadScene(gw::kGameScene);
+  Frames(1);
+  Bind();
+  gw::LocalAds::Instance().CloseVideo();
+  EXPECT_EQ(gw::Global::Instance().GetScoreSD().GetScore(CategoryId::MIDDLE, 1), 1);
+  EXPECT_EQ(gw::Global::Instance().GetSystemSD().mAdStarCount, 0);
+}
+
 struct RecordingShare : gw::ShareService {
   int calls = 0;
   std::string text, link, path;

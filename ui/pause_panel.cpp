@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "engine/weak_ref.h"
 #include "present/audio_manager.h"
 #include "progress/global.h"
 #include "ui/star_board.h"
@@ -66,9 +67,10 @@ void PausePanel::ButtonAd() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
     return;
   }
-  std::weak_ptr<int> alive = mAlive;
-  RewardedVideo::Show([this, alive](ShowResult result) {
-    if (!alive.expired()) AdsCallbackSuccess(result);
+  // The video's result may come after the scene has gone.
+  const engine::WeakRef<PausePanel> self(this);
+  RewardedVideo::Show([self](ShowResult result) {
+    if (PausePanel* me = self.Get()) me->AdsCallbackSuccess(result);
   });
 }
 

@@ -3,7 +3,6 @@
 // never cleared, watch a rewarded video to count it as cleared. It shows the stars already
 // taken in the stage. Its object is active only while the stage is played; the pause button
 // of the play sits on it, outside the menu itself (CONTENT).
-#include <memory>
 
 #include "core/category_id.h"
 #include "engine/component.h"
@@ -58,9 +57,6 @@ class PausePanel : public engine::ComponentOf<PausePanel> {
  protected:
   // Leaving the play closes the menu, so that it does not stand open at the next stage.
   void OnDisable() override;
-
- private:
-  std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "engine/weak_ref.h"
 #include "present/audio_manager.h"
 #include "progress/global.h"
 #include "scenes/scene_names.h"
@@ -107,9 +108,10 @@ void StageDetailBoard::ButtonAd() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
     return;
   }
-  std::weak_ptr<int> alive = mAlive;
-  RewardedVideo::Show([this, alive](ShowResult result) {
-    if (!alive.expired()) AdsCallbackSuccess(result);
+  // The video's result may come after the scene has gone.
+  const engine::WeakRef<StageDetailBoard> self(this);
+  RewardedVideo::Show([self](ShowResult result) {
+    if (StageDetailBoard* me = self.Get()) me->AdsCallbackSuccess(result);
   });
 }
 

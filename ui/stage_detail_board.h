@@ -3,7 +3,6 @@
 // offers play, the previous and next stage and the way back, hosts the clear board after a
 // run, offers a rewarded video for one more star, and decides where the clear board's next
 // action leads (next stage, back to the list, or the ending).
-#include <memory>
 #include <string>
 
 #include "core/category_id.h"
@@ -57,10 +56,6 @@ class StageDetailBoard : public engine::ComponentOf<StageDetailBoard> {
   static std::string StageName(int stageNo, bool english);
 
   void RemapReferences(const engine::CloneMap& map) override;
-
- private:
-  // The video's result may come after the scene has gone; the callback checks this first.
-  std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 }  // namespace gw
