@@ -69,25 +69,35 @@ def stamps(folder):
 
 
 class Window:
-    """The span of kill delays (seconds) in which kills have found a save under way."""
+    """Where the kill delays (seconds) land. Saves happen between the latest kill that left every
+    record as it was and the earliest kill that found the writer's records all written: half of
+    the kills are drawn from that span (widened a little), the rest over the whole run. Nothing
+    here depends on how a save is done."""
 
     def __init__(self):
-        self.lo = None
-        self.hi = None
-        self.total = 0.0
+        self.untouched_max = None
+        self.complete_min = None
+        self.runs = []
 
     def note_run(self, seconds):
-        self.total = max(self.total, seconds)
+        self.runs.append(seconds)
 
-    def note_change(self, delay):
-        self.lo = delay if self.lo is None else min(self.lo, delay)
-        self.hi = delay if self.hi is None else max(self.hi, delay)
+    def typical_run(self):
+        return sorted(self.runs)[len(self.runs) // 2] if self.runs else 0.01
+
+    def note_untouched(self, delay):
+        self.untouched_max = delay if self.untouched_max is None else max(self.untouched_max, delay)
+
+    def note_complete(self, delay):
+        self.complete_min = delay if self.complete_min is None else min(self.complete_min, delay)
 
     def draw(self, rng):
-        if self.lo is not None and rng.random() < 0.5:
-            pad = 0.002
-            return rng.uniform(max(0.0, self.lo - pad), self.hi + pad)
-        return rng.uniform(0.0, max(self.total, 0.01) * 1.1)
+        if self.untouched_max is not None and self.complete_min is not None and rng.random() < 0.5:
+            pad = 0.001
+            lo = min(self.untouched_max, self.complete_min) - pad
+            hi = max(self.untouched_max, self.complete_min) + pad
+            return rng.uniform(max(0.0, lo), hi)
+        return rng.uniform(0.0, self.typical_run() * 1.1)
 
 
 class Chain:
@@ -225,12 +235,13 @@ class Chain:
                               % (self.step, kind, changed, touched, names))
         elif saving:
             self.stats["during_save"] += 1
-            window.note_change(delay)
         elif changed and len(changed) < len(touched):
             self.stats["between_records"] += 1
-            window.note_change(delay)
         elif not changed:
             self.stats["untouched"] += 1
+            window.note_untouched(delay)
+        if rc != 0 and touched and len(changed) == len(touched) and not saving:
+            window.note_complete(delay)
         if changed:
             self.stats["states_new"] += 1
         self.step += 1
