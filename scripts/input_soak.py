@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Random-input soak: many short headless runs of the game, each following an input script of
-random keys, controller buttons, screen zones, touches and taps (the back key included).
+random keys, controller buttons, screen zones, touches and taps (the back key included). Most
+runs start at the title; some go straight into a shipped stage (--stage).
 
 A run fails when the game exits with any status but 0, or prints a sanitizer report. Each
 failing script is kept in the output folder, so that it can be replayed with
@@ -100,6 +101,10 @@ def run_one(args, index, work):
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     cmd = [args.goopwell, "--headless", "--script", path, "--data-dir", os.path.join(folder, "data"),
            "--frames", str(args.max_frames), "--seed", str(index)]
+    # Some runs start straight in a shipped stage, so that the play, the pause menu and the
+    # clear board see as much input as the menus do.
+    if args.stage_list and rng.random() < 0.3:
+        cmd += ["--stage"] + list(rng.choice(args.stage_list))
     try:
         p = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=args.timeout)
         rc, out, err = p.returncode, p.stdout, p.stderr
@@ -113,9 +118,10 @@ def run_one(args, index, work):
     if failed:
         keep = os.path.join(args.out, "soak-fail-%04d.txt" % index)
         shutil.copy(path, keep)
+        replay = [keep if c == path else c for c in cmd]
         with open(keep + ".log", "w") as f:
-            f.write("status %s\nreplay: %s --headless --script %s --seed %d --data-dir DIR\n%s\n%s"
-                    % (rc, args.goopwell, keep, index, out, err))
+            f.write("status %s\nreplay (with a fresh DIR): %s\n%s\n%s"
+                    % (rc, " ".join(replay).replace(os.path.join(folder, "data"), "DIR"), out, err))
     shutil.rmtree(folder, ignore_errors=True)
     return failed, frames, rc
 
@@ -130,8 +136,17 @@ def main():
     ap.add_argument("--max-frames", type=int, default=20000, help="frame limit of one run")
     ap.add_argument("--timeout", type=float, default=120, help="seconds before a run counts as hung")
     ap.add_argument("--out", default=".", help="where failing scripts are kept")
+    ap.add_argument("--assets", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"),
+                    help="where the shipped stages are found")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    args.stage_list = []
+    stage_dir = os.path.join(args.assets, "StageDatas")
+    for course in ("Short", "Middle", "Long", "Hard"):
+        for name in sorted(os.listdir(os.path.join(stage_dir, course))) if os.path.isdir(os.path.join(stage_dir, course)) else []:
+            m = re.match(r"Stage%s_(\d+)\.stage$" % course, name)
+            if m:
+                args.stage_list.append((course, str(int(m.group(1)))))
     start = time.monotonic()
     work = tempfile.mkdtemp(prefix="gw-soak-")
     try:
