@@ -10,7 +10,8 @@ left it. The writers take turns:
 
 What the game leaves is found by the same run, not killed, on a copy of the folder (the headless
 game is deterministic with --seed). Kill instants are drawn over the whole run and, half of the
-time, inside the span where earlier kills found a save under way.
+time, inside the span where the saves happen. One run in five is also given a full disk (a file
+size limit of 16 bytes, so every save fails while it writes): a second fault right after a kill.
 
     scripts/save_kill_loop.py GOOPWELL [--kills N] [--chains N] [--seed N] [--stages DIR]
 
@@ -22,6 +23,7 @@ import copy
 import json
 import os
 import random
+import resource
 import shutil
 import signal
 import subprocess
@@ -57,6 +59,13 @@ def values(shown):
 
 def files_in(folder):
     return sorted(os.listdir(folder))
+
+
+def full_disk():
+    """In the writer's process, before it starts: files cannot grow past 16 bytes, and a write
+    past that fails (EFBIG) instead of ending the process."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
 
 
 def stamps(folder):
@@ -112,7 +121,7 @@ class Chain:
         self.windows = {"tool": Window(), "game": Window()}
         self.reference = {}
         self.stats = dict(kills=0, finished=0, untouched=0, during_save=0, between_records=0,
-                          backup_reads=0, states_new=0, game_runs=0, tool_runs=0)
+                          backup_reads=0, states_new=0, game_runs=0, tool_runs=0, full_disk=0)
         self.step = 0
 
     # --- the writers ---
@@ -186,8 +195,14 @@ class Chain:
         window = self.windows[kind]
         stamped = stamps(self.dir)
         delay = window.draw(self.rng)
+        full = self.rng.random() < 0.2
+        if full:
+            # Nothing the writer wants to write fits: every save fails halfway.
+            expected = before
+            self.stats["full_disk"] += 1
         start = time.monotonic()
-        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=full_disk if full else None)
         time.sleep(delay)
         try:
             os.kill(proc.pid, signal.SIGKILL)
@@ -197,9 +212,12 @@ class Chain:
         elapsed = time.monotonic() - start
         self.stats["kills"] += 1
         self.stats[kind + "_runs"] += 1
+        if full and rc in (0, 1):
+            rc = 0  # the tool says it could not save; the game goes on without its saves
         if rc == 0:
             self.stats["finished"] += 1
-            window.note_run(elapsed)
+            if not full:
+                window.note_run(elapsed)
         elif rc != -signal.SIGKILL:
             raise Failure("%s exited with status %s before the kill" % (kind, rc))
 
@@ -230,7 +248,7 @@ class Chain:
         # Records the writer changes: all three for the tool, score and system for the game.
         touched = [r for r in RECORDS if expected[r] != before[r]]
         if rc == 0:
-            if len(changed) != len(touched) or saving:
+            if not full and (len(changed) != len(touched) or saving):
                 raise Failure("step %d (%s): the writer finished but left %s of %s new; files %s"
                               % (self.step, kind, changed, touched, names))
         elif saving:
@@ -239,8 +257,9 @@ class Chain:
             self.stats["between_records"] += 1
         elif not changed:
             self.stats["untouched"] += 1
-            window.note_untouched(delay)
-        if rc != 0 and touched and len(changed) == len(touched) and not saving:
+            if not full:
+                window.note_untouched(delay)
+        if rc != 0 and touched and len(changed) == len(touched) and not saving and not full:
             window.note_complete(delay)
         if changed:
             self.stats["states_new"] += 1
@@ -291,10 +310,10 @@ def main():
         for t in threads:
             t.join()
         total = {k: sum(c.stats[k] for c in chains) for k in chains[0].stats}
-        print("save kill loop: %d kills (%d save write, %d game), %d during a save, %d between two records, "
-              "%d before any change, %d after the writer finished; %d records read from the backup, "
-              "%d kills left a new record; %.0f s"
-              % (total["kills"], total["tool_runs"], total["game_runs"], total["during_save"],
+        print("save kill loop: %d kills (%d save write, %d game; %d of them on a full disk), %d during a save, "
+              "%d between two records, %d before any change, %d after the writer finished; "
+              "%d records read from the backup, %d kills left a new record; %.0f s"
+              % (total["kills"], total["tool_runs"], total["game_runs"], total["full_disk"], total["during_save"],
                  total["between_records"], total["untouched"], total["finished"], total["backup_reads"],
                  total["states_new"], time.monotonic() - start))
         if errors:
