@@ -62,6 +62,15 @@ void App::OpenUrl(const std::string& url) { mPlatform.OpenUrl(url); }
 
 void App::SetClipboardText(const std::string& text) { mPlatform.SetClipboardText(text); }
 
+ShareResult App::Share(const std::string& text, const std::string& link, const std::string& imageFile) {
+  return mPlatform.Share(text, link, imageFile);
+}
+
+void App::SendApplicationPause(bool paused) {
+  std::vector<Object*> roots = mScene.GetRoots();
+  for (Object* r : roots) BroadcastPause(r, paused);
+}
+
 bool App::AdvanceFrame(float deltaTime) {
   InputState& in = Input::State();
   in.prevHeld = in.held;
@@ -76,10 +85,7 @@ bool App::AdvanceFrame(float deltaTime) {
   ++Time::frameCount;
 
   const int pause = mPlatform.TakePauseChange();
-  if (pause >= 0) {
-    std::vector<Object*> roots = mScene.GetRoots();
-    for (Object* r : roots) BroadcastPause(r, pause == 1);
-  }
+  if (pause >= 0) SendApplicationPause(pause == 1);
 
   if (IsSplashFinished()) mEvents.Process(mScene, ScreenSize());
   mScene.UpdateComponents(deltaTime);

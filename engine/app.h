@@ -11,6 +11,7 @@
 namespace engine {
 
 class Platform;
+enum class ShareResult;
 
 class App {
  public:
@@ -45,11 +46,16 @@ class App {
   void RequestScreenshot(std::string file) { mScreenshotFile = std::move(file); }
   void OpenUrl(const std::string& url);
   void SetClipboardText(const std::string& text);
+  ShareResult Share(const std::string& text, const std::string& link, const std::string& imageFile);
   Vec2 ScreenSize() const;
   // Our splash: a short logo screen over the first scene.
   bool IsSplashFinished() const { return mSplashLeft <= 0; }
   void SetSplashTime(float seconds) { mSplashLeft = seconds; }
   static void SendPause(Component* c, bool paused);
+  // Tells every active component that the application went to the background (true) or came
+  // back, at once. Platforms whose pause must not wait for the next frame call it (a browser
+  // shows no more frames once its tab is hidden); the others report it in TakePauseChange.
+  void SendApplicationPause(bool paused);
   // Called once at the end of every frame (tools hook their checks here).
   std::function<void()> afterFrame;
 

@@ -11,6 +11,13 @@ namespace engine {
 
 class AudioBackend;
 
+// What a platform's share facility did with a text, a link and a picture.
+enum class ShareResult {
+  NotAvailable,        // the platform has none: the caller shares its own way
+  ShareSheet,          // the system's share sheet took them
+  CopiedAndDownloaded  // the text and link went to the clipboard, the picture to a download
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -27,6 +34,10 @@ class Platform {
   // Puts a text on the system clipboard (for the player to paste elsewhere).
   // A platform without one ignores it.
   virtual void SetClipboardText(const std::string& /*text*/) {}
+  // Hands a text, a link and a picture file to the system's share facility.
+  virtual ShareResult Share(const std::string& /*text*/, const std::string& /*link*/, const std::string& /*imageFile*/) {
+    return ShareResult::NotAvailable;
+  }
   virtual bool IsHeadless() const = 0;
   // Real seconds since start.
   virtual double Now() const = 0;

@@ -1,6 +1,8 @@
 #include "scenes/debug_banner.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/time.h"
 #include "engine/ui_text.h"
@@ -10,8 +12,18 @@ namespace gw {
 
 std::string DebugBanner::FormatNumber(float value) {
   char buf[32];
+#if defined(__cpp_lib_to_chars)
   const auto r = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, r.ptr);
+#else
+  // A standard library without float to_chars (the browser build's): the fewest digits that
+  // read back as the same float.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buf, nullptr) == value) break;
+  }
+  return buf;
+#endif
 }
 
 void DebugBanner::Start() { mPrevTime = static_cast<float>(engine::Time::realtimeSinceStartup); }

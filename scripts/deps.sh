@@ -9,10 +9,20 @@ PACKAGES=(
   fonts-misaki
   nlohmann-json3-dev libvorbis-dev libpng-dev zlib1g-dev
 )
-if [ "${1:-}" = "--tests" ]; then
-  # GoogleTest, Google Benchmark, and the .NET runtime whose BinaryFormatter checks our saves.
-  PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime)
-fi
+for arg in "$@"; do
+  case "$arg" in
+    --tests)
+      # GoogleTest, Google Benchmark, and the .NET runtime whose BinaryFormatter checks our saves.
+      PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime) ;;
+    --web)
+      # The browser build (scripts/web.sh): emscripten; SDL and its libraries come as sources.
+      PACKAGES+=(emscripten xz-utils) ;;
+    --browser)
+      # Serving the page and the browser test: Node.js with npm, and Chromium.
+      PACKAGES+=(nodejs chromium)
+      command -v npm > /dev/null || PACKAGES+=(npm) ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

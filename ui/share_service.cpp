@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "progress/global.h"
 
 namespace gw {
@@ -28,9 +29,22 @@ ShareOutcome DesktopShare::Share(const std::string& text, const std::string& lin
   return out;
 }
 
+ShareOutcome SystemShare::Share(const std::string& text, const std::string& link, const std::string& imagePath) {
+  const engine::ShareResult result = engine::App::HasCurrent() ? engine::App::Current().Share(text, link, imagePath)
+                                                               : engine::ShareResult::NotAvailable;
+  if (result == engine::ShareResult::NotAvailable) return DesktopShare().Share(text, link, imagePath);
+  ShareOutcome out;
+  out.pictureSaved = true;
+  const bool eng = Global::Instance().IsEnglish();
+  // The share sheet speaks for itself; a copy and a download are told.
+  if (result == engine::ShareResult::CopiedAndDownloaded)
+    out.notice = eng ? "COPIED THE LINK, DOWNLOADED THE PICTURE" : "リンクをコピーしがぞうをダウンロードしました";
+  return out;
+}
+
 ShareService& Sharing::Current() {
-  static DesktopShare desktop;
-  return gTest ? *gTest : desktop;
+  static SystemShare system;
+  return gTest ? *gTest : system;
 }
 
 void Sharing::UseForTest(ShareService* service) { gTest = service; }

@@ -27,11 +27,18 @@ class DesktopShare : public ShareService {
   static std::string ClipboardText(const std::string& text, const std::string& link) { return text + link; }
 };
 
+// The platform's own share facility (a browser's share sheet, or its clipboard and a
+// download) where it has one; the desktop's otherwise.
+class SystemShare : public ShareService {
+ public:
+  ShareOutcome Share(const std::string& text, const std::string& link, const std::string& imagePath) override;
+};
+
 class Sharing {
  public:
   // The share service of this run.
   static ShareService& Current();
-  // Tests put their own in place; nullptr goes back to the desktop one.
+  // Tests put their own in place; nullptr goes back to the system's.
   static void UseForTest(ShareService* service);
 };
 

@@ -34,8 +34,13 @@ class WindowPlatform : public Platform {
     return p;
   }
 
- private:
+ protected:
+  // The 2:3 game screen inside the window, in output pixels.
   SDL_Rect ScreenRect() const;
+  SDL_Window* Window() const { return mWindow; }
+  SDL_Renderer* Renderer() const { return mRenderer; }
+
+ private:
   Vec2 ToScreen(int wx, int wy) const;
   void SetKey(SDL_Keycode key, bool down);
   void ToggleFullscreen();
