@@ -31,7 +31,7 @@ class SharingPlatform : public engine::sdl::HeadlessPlatform {
 };
 
 TEST(SystemShare, HandsTextLinkAndPictureToThePlatformAndSaysWhatHappened) {
-  TempDir dir;
+  gwtest::TempDir dir;
   engine::SetUserDataDir(dir.path());
   engine::SetDebugLogQuiet(true);
   engine::SetSystemLanguageJapaneseOverride(0);

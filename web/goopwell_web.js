@@ -217,6 +217,8 @@
 
   web.firstFrame = function () {
     web.timings.firstFrame = performance.now();
+    // Browsers differ in what they let play before a gesture: here nothing does.
+    if (!unlocked) setSound(false);
   };
 
   web.test = {

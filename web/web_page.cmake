@@ -23,6 +23,8 @@ target_link_options(goopwell PRIVATE
   -sEXIT_RUNTIME=0
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  # JavaScript helpers that SDL's browser backends call (what emscripten's own SDL port adds).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GW_WEB_DIR}/sdl_js_helpers.json"
   -lidbfs.js
   "--pre-js=${GW_WEB_DIR}/goopwell_web.js"
   "--shell-file=${GW_WEB_DIR}/shell.html"

@@ -57,8 +57,8 @@ async function launch(profile) {
   const flags = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-    // As on a phone: no sound before a gesture.
-    '--autoplay-policy=user-gesture-required',
+    // As on a phone: no sound before a gesture. WebGL on the CPU (SwiftShader), no GPU here.
+    '--autoplay-policy=user-gesture-required', '--enable-unsafe-swiftshader',
   ];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   return puppeteer.launch({
@@ -112,19 +112,21 @@ class Game {
     return this.until((s) => s.board === board && !s.transition, 600, what);
   }
 
-  async touches(type) {
-    const points = [...this.fingers].map(([id, p]) => ({ x: p.x, y: p.y, id }));
+  // Chromium takes a touchStart with every finger down and a touchEnd with the fingers lifted.
+  async touches(type, fingers) {
+    const points = [...fingers].map(([id, p]) => ({ x: p.x, y: p.y, id }));
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }
 
   async fingerDown(id, x, y) {
     this.fingers.set(id, { x, y });
-    await this.touches('touchStart');
+    await this.touches('touchStart', this.fingers);
   }
 
   async fingerUp(id) {
+    const lifted = new Map([[id, this.fingers.get(id)]]);
     this.fingers.delete(id);
-    await this.touches('touchEnd');
+    await this.touches('touchEnd', lifted);
   }
 
   // A finger on the button's centre for one frame.
@@ -145,24 +147,27 @@ class Game {
   }
 
   // Plays a track of held zones (one set per frame): each change of fingers lands before the
-  // frame that should see it.
+  // frame that should see it. The fingers stay where the track leaves them.
   async play(track, screen) {
-    const ids = { left: 1, right: 2, jump: 3 };
-    let held = new Set();
     for (let i = 0; i < track.length;) {
       let j = i;
       while (j < track.length && sameSet(track[j], track[i])) j++;
-      for (const z of held) if (!track[i].has(z)) await this.fingerUp(ids[z]);
-      for (const z of track[i]) {
-        if (held.has(z)) continue;
-        const p = this.zonePoint(screen, z);
-        await this.fingerDown(ids[z], p.x, p.y);
-      }
-      held = track[i];
+      await this.holdZones(track[i], screen);
       await this.frames(j - i);
       i = j;
     }
-    for (const z of held) await this.fingerUp(ids[z]);
+  }
+
+  async holdZones(zones, screen) {
+    const ids = { left: 1, right: 2, jump: 3 };
+    this.zones = this.zones || new Set();
+    for (const z of this.zones) if (!zones.has(z)) await this.fingerUp(ids[z]);
+    for (const z of zones) {
+      if (this.zones.has(z)) continue;
+      const p = this.zonePoint(screen, z);
+      await this.fingerDown(ids[z], p.x, p.y);
+    }
+    this.zones = zones;
   }
 
   async shot(name) {
@@ -239,8 +244,8 @@ async function notBlank(browser, file) {
 async function playShortOne(browser, url, game) {
   console.log('play Short 1 with touches');
   await game.open(`${url}?test`);
-  check((await game.audioState()) !== 'running', 'no sound before the first touch');
   await game.settled(BOARD.TITLE, 'title');
+  check((await game.audioState()) === 'suspended', 'no sound before the first touch');
   check(await notBlank(browser, await game.shot('title')), 'title screenshot is not blank');
 
   await game.tap('BtnStart');
@@ -265,6 +270,7 @@ async function playShortOne(browser, url, game) {
   await game.play(track.slice(initFrames, initFrames + half), playing.screen);
   check(await notBlank(browser, await game.shot('play')), 'play screenshot is not blank');
   await game.play(track.slice(initFrames + half), playing.screen);
+  await game.holdZones(new Set(), playing.screen);
   const clear = await game.until((s) => s.clearBoard, 600, 'clear board');
   console.log(`  (played ${track.length - initFrames} frames of the solution in ${Date.now() - t0} ms)`);
   check(clear.clearBoard, 'the goal opens the clear board');
@@ -275,10 +281,11 @@ async function playShortOne(browser, url, game) {
   return cleared;
 }
 
-async function shareByDownload(browser, game) {
+async function shareByDownload(browser, context, game) {
   console.log('share: clipboard and download (no share sheet in desktop Chromium)');
   const downloads = mkdtempSync(path.join(os.tmpdir(), 'gw-downloads-'));
-  await game.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const browserCdp = await browser.target().createCDPSession();
+  await browserCdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
   const hasSheet = await game.page.evaluate(() => !!navigator.share);
   await game.tap('BtnTweet');
   let copied = null;
@@ -296,7 +303,26 @@ async function shareByDownload(browser, game) {
       files = readdirSync(downloads);
     }
     check(files.includes('goopwell_ss.png'), `picture offered as a download (${files.join(' ') || 'none'})`);
+    if (files.includes('goopwell_ss.png')) {
+      check(await notBlank(browser, path.join(downloads, 'goopwell_ss.png')), 'the downloaded picture is not blank');
+    }
   }
+  console.log('share: the share sheet where the browser has one (a stand-in for it)');
+  await game.page.evaluate(() => {
+    navigator.canShare = (d) => !!d.files;
+    navigator.share = (d) => {
+      window.gwShared = { text: d.text, url: d.url, files: (d.files || []).map((f) => `${f.name} ${f.type} ${f.size}`) };
+      return Promise.resolve();
+    };
+  });
+  let shared = null;
+  await game.tap('BtnTweet');
+  for (let i = 0; i < 200 && !shared; i++) {
+    await game.frames(1);
+    shared = await game.page.evaluate(() => window.gwShared || null);
+  }
+  check(shared && shared.text === '#GoopWell ' && /^https?:/.test(shared.url) && /^goopwell_ss\.png image\/png [1-9]/.test(shared.files[0] || ''),
+    `text, link and picture handed to the share sheet: ${JSON.stringify(shared)}`);
   rmSync(downloads, { recursive: true, force: true });
 }
 
@@ -415,7 +441,7 @@ async function main() {
     const game = new Game(page);
 
     const cleared = await playShortOne(browser, url, game);
-    await shareByDownload(browser, game);
+    await shareByDownload(browser, context, game);
     await background(game);
     await reloadKeepsProgress(game, cleared);
     await context.close();
