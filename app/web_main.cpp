@@ -49,7 +49,10 @@ void Frame(void*) {
   const float dt = gGame->platform->FrameTime(app.GetTargetFrameRate());
   if (dt < 0) return;
   if (!app.AdvanceFrame(dt) && !gGame->leaving) {
+    // The quit saved the settings (OnApplicationQuit): into IndexedDB with them, then away.
+    // Where the browser cannot go back, the game stays on the title.
     gGame->leaving = true;
+    gGame->platform->AfterFrame();
     JsLeave();
   }
 }

@@ -358,9 +358,11 @@ async function reloadKeepsProgress(game, cleared) {
   console.log('the back button is the back key');
   await game.tap('BtnStart');
   await game.settled(BOARD.CATEGORY_SELECT, 'course select');
+  await game.page.evaluate(() => { window.gwSamePage = true; });
   await game.page.goBack({ timeout: 10000 }).catch(() => {});
   const back = await game.until((x) => x.board === BOARD.TITLE && !x.transition, 240, 'title after back');
-  check(back.board === BOARD.TITLE, 'back from the course select goes to the title');
+  const samePage = await game.page.evaluate(() => window.gwSamePage === true);
+  check(back.board === BOARD.TITLE && samePage, 'back from the course select goes to the title (the page stays)');
 }
 
 async function failingStorage(browser, url) {
