@@ -46,9 +46,8 @@ void WebPlatform::OnVisibility(bool hidden) {
 }
 
 void WebPlatform::AfterFrame() {
-  static bool first = true;
-  if (first) {
-    first = false;
+  if (!mFrameShown) {
+    mFrameShown = true;
     JsFirstFrame();
   }
   JsAfterFrame();

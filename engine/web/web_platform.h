@@ -55,6 +55,7 @@ class WebPlatform : public sdl::WindowPlatform {
   std::function<void(bool)> mPauseHandler;
   bool mBackPending = false;
   bool mHidden = false;
+  bool mFrameShown = false;
 };
 
 }  // namespace engine::web

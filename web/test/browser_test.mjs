@@ -363,6 +363,29 @@ async function reloadKeepsProgress(game, cleared) {
   const back = await game.until((x) => x.board === BOARD.TITLE && !x.transition, 240, 'title after back');
   const samePage = await game.page.evaluate(() => window.gwSamePage === true);
   check(back.board === BOARD.TITLE && samePage, 'back from the course select goes to the title (the page stays)');
+
+  console.log('the keyboard works as on the desktop');
+  await game.tap('BtnStart');
+  await game.settled(BOARD.CATEGORY_SELECT, 'course select');
+  await game.page.keyboard.press('Escape');
+  const esc = await game.until((x) => x.board === BOARD.TITLE && !x.transition, 240, 'title after Escape');
+  check(esc.board === BOARD.TITLE, 'Escape on the course select goes to the title');
+}
+
+// The 2:3 screen fills the viewport's height or width, centred, after a turn of the phone.
+async function staysFitted(game) {
+  console.log('turning the phone keeps the screen fitted');
+  for (const [w, h] of [[844, 390], [390, 844]]) {
+    await game.page.setViewport({ ...PHONE, width: w, height: h });
+    await game.frames(2);
+    const s = (await game.state()).screen;
+    const fit = Math.min(w / 2, h / 3);
+    const ok = Math.abs(s.w - fit * 2) < 2 && Math.abs(s.h - fit * 3) < 2 &&
+      Math.abs(s.x - (w - s.w) / 2) < 2 && Math.abs(s.y - (h - s.h) / 2) < 2;
+    const scrolls = await game.page.evaluate(() =>
+      document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth);
+    check(ok && !scrolls, `${w} x ${h}: screen ${s.w.toFixed(0)} x ${s.h.toFixed(0)} at ${s.x.toFixed(0)},${s.y.toFixed(0)}, no scrolling`);
+  }
 }
 
 async function failingStorage(browser, url) {
@@ -379,6 +402,17 @@ async function failingStorage(browser, url) {
   await game.open(`${url}?test`);
   await game.settled(BOARD.TITLE, 'title without storage');
   check(true, 'the game reaches the title without storage');
+  // A desktop browser's mouse presses the buttons too.
+  const start = (await game.state()).buttons.find((b) => b.name === 'BtnStart');
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await game.frames(1);
+  await page.mouse.up();
+  await game.frames(1);
+  await game.settled(BOARD.CATEGORY_SELECT, 'course select by mouse');
+  check(true, 'a mouse click on START opens the course select');
+  await page.keyboard.press('Escape');
+  await game.settled(BOARD.TITLE, 'title again');
   await background(game).catch(() => {});
   const r = await page.evaluate(() => ({
     problems: Module.gwWeb.saveProblems.length,
@@ -446,6 +480,7 @@ async function main() {
     await shareByDownload(browser, context, game);
     await background(game);
     await reloadKeepsProgress(game, cleared);
+    await staysFitted(game);
     await context.close();
     await failingStorage(browser, url);
     check(errors.length === 0, `no script errors on the page ${errors.join(' | ')}`);
