@@ -3,6 +3,7 @@
 //   goopwell [--data-dir DIR] [--assets DIR]                 the game in a window
 //   goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--seed N]
 //   goopwell save show DIR | save write DIR FILE.json        the save-file tool
+//   goopwell --help | --version                              (kHelp lists everything)
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -70,16 +71,60 @@ bool ParseWhole(const std::string& text, T lo, T hi, T& out) {
   return true;
 }
 
-void Usage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: goopwell [--data-dir DIR] [--assets DIR] [--stage COURSE N] [--seed N] [--no-ads] [--sample-scene]\n"
-               "       goopwell --headless [--frames N] [--script FILE] [--size WxH] [--data-dir DIR] [--stage COURSE N]\n"
-               "                [--seed N]\n"
-               "       goopwell save show DIR\n"
-               "       goopwell save write DIR FILE.json\n"
-               "       goopwell stages compile|check [SRC_DIR] [ASSET_DIR] | stages show FILE\n"
-               "       goopwell contact-sheet OUT.png | play-shots OUTDIR\n"
-               "       goopwell replay COURSE STAGE [SOLUTION] | check-stages | solve COURSE STAGE | stage-pictures COURSE STAGE OUTDIR\n");
+// The whole command line; docs/goopwell.6 (the man page) says the same at more length.
+constexpr const char* kHelp =
+    "Goop Well " GW_VERSION ": a slime platformer in one-screen rooms.\n"
+    "\n"
+    "usage: goopwell [OPTION...]                  the game in a window\n"
+    "       goopwell --headless [OPTION...]       the game without window or sound, for tests\n"
+    "       goopwell [--assets DIR] TOOL ARG...   one of the tools below\n"
+    "\n"
+    "options:\n"
+    "  --assets DIR        the game's asset folder (else $GOOPWELL_ASSETS, else beside the program)\n"
+    "  --data-dir DIR      keep the save files in DIR (else $XDG_DATA_HOME/goopwell)\n"
+    "  --stage COURSE N    straight into stage N of a course (Zero, Short, Middle, Long, Hard)\n"
+    "  --seed N            fix the random numbers (custom colours, shakes); 0-4294967295\n"
+    "  --no-ads            no advertisements at all\n"
+    "  --sample-scene      the developers' touch test scene instead of the game\n"
+    "  --headless          no window and no sound; fixed frames of 1/60 s\n"
+    "  --frames N          headless: stop after N frames (default 600 without a script)\n"
+    "  --script FILE       headless: follow an input script (keys, taps, waits, screenshots)\n"
+    "  --size WxH          headless: the screen size in pixels (default 616x924)\n"
+    "  -h, --help          this help\n"
+    "  --version           the version\n"
+    "\n"
+    "tools:\n"
+    "  save show DIR                    the save files of DIR as JSON\n"
+    "  save write DIR FILE.json         write records from JSON into DIR (backup first)\n"
+    "  stages compile [SRC] [OUT]       stage sources (stages/) to assets (assets/StageDatas/)\n"
+    "  stages check [SRC] [OUT]         whether the stage assets match their sources\n"
+    "  stages show FILE                 a stage source or asset, room by room\n"
+    "  replay COURSE N [SOLUTION] [--source] [--stages DIR]\n"
+    "                                   play a stage with its recorded solution; one JSON line\n"
+    "  check-stages [SRC] [OUT]         replay every shipped stage with its solution\n"
+    "  solve COURSE N [--out FILE] [--seconds N] [--jobs N] [--seed N] [--source] [--quiet] [--stages DIR]\n"
+    "                                   search for a solution through the real game\n"
+    "  stage-pictures COURSE N OUTDIR [--source] [--stages DIR]\n"
+    "                                   a picture of every room of a stage\n"
+    "  contact-sheet OUT.png            a busy room in every colour set\n"
+    "  play-shots OUTDIR                pictures of a short scripted run\n"
+    "\n"
+    "The stage tools read stages/ (the stage sources with their solutions) in the current\n"
+    "folder or beside the asset folder; an installed game has none.\n";
+
+void Usage(std::FILE* to) { std::fputs(kHelp, to); }
+
+// Chooses the asset folder: --assets, else $GOOPWELL_ASSETS, else beside the program. False,
+// with a message naming every place looked at, when there is none.
+bool UseAssets(const std::string& given, const char* argv0) {
+  const char* env = std::getenv("GOOPWELL_ASSETS");
+  const engine::AssetSearch found = engine::FindAssetRoot(given, env ? env : "", engine::ExecutableDir(argv0));
+  if (found.root.empty()) {
+    std::fputs(engine::AssetsNotFoundMessage(found).c_str(), stderr);
+    return false;
+  }
+  engine::SetAssetRoot(found.root);
+  return true;
 }
 
 // Returns 0 when the options are good, else the exit status.
@@ -167,9 +212,11 @@ int ParseOptions(const std::vector<std::string>& args, Options& o) {
     } else if (a == "--help" || a == "-h") {
       Usage(stdout);
       return -1;
+    } else if (a == "--version") {
+      std::printf("goopwell %s\n", GW_VERSION);
+      return -1;
     } else {
-      std::fprintf(stderr, "goopwell: unknown option '%s'\n", a.c_str());
-      Usage(stderr);
+      std::fprintf(stderr, "goopwell: unknown option '%s' (goopwell --help lists them)\n", a.c_str());
       return 2;
     }
   }
@@ -221,7 +268,10 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
-  std::unique_ptr<engine::Platform> platform = engine::sdl::CreateWindowPlatform();
+  engine::sdl::WindowConfig window;
+  window.title = "Goop Well";
+  window.iconFile = engine::ResolveAssetPath("Icons/goopwell_128", ".png").value_or("");
+  std::unique_ptr<engine::Platform> platform = engine::sdl::CreateWindowPlatform(window);
   if (!platform) {
     std::fprintf(stderr, "goopwell: cannot open a window (try --headless)\n");
     return 1;
@@ -238,26 +288,27 @@ int RunWindow(const Options& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // --assets DIR may stand before a tool's name too.
+  std::string assets;
+  if (args.size() >= 2 && args[0] == "--assets" && args[1].rfind("--", 0) != 0) {
+    assets = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
   if (!args.empty() && args[0] == "save") {
     return gw::RunSaveTool(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
-  if (!args.empty() && args[0] == "contact-sheet") {
-    gw::RegisterGameScenes();
-    return gw::RunContactSheet(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
-  }
-  if (!args.empty() && args[0] == "play-shots") {
-    gw::RegisterGameScenes();
-    return gw::RunPlayShots(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
-  }
-  // Proving stages: replays of the recorded solutions, the solver, pictures of the rooms.
+  // The tools that play the game: pictures, replays of the recorded solutions, the solver.
   if (!args.empty()) {
     using Tool = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-    const std::pair<const char*, Tool> tools[] = {{"replay", gw::RunReplayTool},
+    const std::pair<const char*, Tool> tools[] = {{"contact-sheet", gw::RunContactSheet},
+                                                  {"play-shots", gw::RunPlayShots},
+                                                  {"replay", gw::RunReplayTool},
                                                   {"check-stages", gw::RunCheckStages},
                                                   {"solve", gw::RunSolveTool},
                                                   {"stage-pictures", gw::RunStagePictures}};
     for (const auto& [word, run] : tools) {
       if (args[0] != word) continue;
+      if (!UseAssets(assets, argv[0])) return 2;
       gw::RegisterGameScenes();
       return run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
     }
@@ -268,7 +319,7 @@ int main(int argc, char** argv) {
   Options o;
   if (const int rc = ParseOptions(args, o); rc != 0) return rc < 0 ? 0 : rc;
   if (!o.dataDir.empty()) engine::SetUserDataDir(o.dataDir);
-  if (!o.assets.empty()) engine::SetAssetRoot(o.assets);
+  if (!UseAssets(o.assets.empty() ? assets : o.assets, argv[0])) return 2;
   if (!o.stageCourse.empty()) {
     // The course has room for the stage; is it shipped (in the asset folder)?
     if (!gw::StageMaster::GetStageData(o.stageCategory, o.stageNo)) {

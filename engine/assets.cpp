@@ -1,12 +1,14 @@
 #include "engine/assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 std::string& Root() {
-  static std::string root = GW_DEFAULT_ASSET_DIR;
+  static std::string root;
   return root;
 }
 }  // namespace
@@ -40,6 +42,71 @@ std::optional<std::string> ReadAssetText(std::string_view path, std::string_view
   s << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return s.str();
+}
+
+bool IsAssetFolder(const std::string& dir) {
+  std::error_code ec;
+  return !dir.empty() && fs::is_directory(fs::path(dir) / "Sprites", ec) &&
+         fs::is_directory(fs::path(dir) / "StageDatas", ec);
+}
+
+std::string ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) {
+    const std::string a = argv0 ? argv0 : "";
+    if (a.find('/') == std::string::npos) return {};
+    exe = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  }
+  return exe.parent_path().string();
+}
+
+AssetSearch FindAssetRoot(std::string_view given, std::string_view fromEnv, const std::string& exeDir) {
+  AssetSearch s;
+  auto tryDir = [&](const std::string& dir, const std::string& why) {
+    s.looked.push_back(dir + " (" + why + ")");
+    if (!IsAssetFolder(dir)) return false;
+    std::error_code ec;
+    const fs::path abs = fs::absolute(dir, ec);
+    s.root = (ec ? fs::path(dir) : abs).lexically_normal().string();
+    while (s.root.size() > 1 && s.root.back() == '/') s.root.pop_back();
+    return true;
+  };
+  // A folder the user named is the only place looked at: a wrong one is reported, never
+  // quietly replaced by another.
+  if (!given.empty()) {
+    tryDir(std::string(given), "given with --assets");
+    return s;
+  }
+  if (!fromEnv.empty()) {
+    tryDir(std::string(fromEnv), "named by GOOPWELL_ASSETS");
+    return s;
+  }
+  if (exeDir.empty()) {
+    s.looked.push_back("(the program's own folder is unknown)");
+    return s;
+  }
+  const fs::path here(exeDir);
+  if (tryDir((here / "assets").string(), "beside the program")) return s;
+  if (tryDir((here / ".." / "share" / "goopwell").lexically_normal().string(), "the installed data folder")) return s;
+  // The build tree: configuring writes the source tree's asset folder into this file.
+  const fs::path pointer = here / kAssetPointerFile;
+  std::ifstream in(pointer);
+  std::string named;
+  if (in && std::getline(in, named) && !named.empty()) {
+    tryDir(named, "named in " + pointer.string());
+  } else {
+    s.looked.push_back(pointer.string() + " (no such file: not a build tree)");
+  }
+  return s;
+}
+
+std::string AssetsNotFoundMessage(const AssetSearch& search) {
+  std::string m = "goopwell: the game's assets were not found (a folder with Sprites/ and StageDatas/).\n";
+  m += "Looked in:\n";
+  for (const auto& place : search.looked) m += "  " + place + "\n";
+  m += "Name the folder with --assets DIR or the environment variable GOOPWELL_ASSETS=DIR.\n";
+  return m;
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ TEST_F(BoardSelect, TheTitleShowsTheStarRatioOnlyAboveOneHalf) {
   ASSERT_TRUE(title->TXT_STAR_RATIO->GetObject().IsActiveSelf());
   EXPECT_EQ(title->TXT_STAR_RATIO->text, "★50%");
   EXPECT_EQ(gw::Global::Instance().GetShareData().mCacheTotalStarNum, 193);
-  EXPECT_EQ(title->TXT_VERSION->text, "VER 1.0.5");
+  EXPECT_EQ(title->TXT_VERSION->text, std::string("VER ") + GW_VERSION);
   EXPECT_FALSE(title->IMG_DEBUG_BTN->GetObject().IsActiveSelf());
   // The logo keeps the beat of the colour set's music, and so do its flip-books.
   EXPECT_FLOAT_EQ(title->mActionTime, gw::SoundId::GetLogoActionTime(gw::SoundId::BGM_DEFAULT));

@@ -21,7 +21,7 @@ class ObjAnime;
 class TitleBoard : public engine::ComponentOf<TitleBoard> {
  public:
   static constexpr float NYON_SIZE = 0.1f;
-  static constexpr const char* VERSION_TEXT = "VER 1.0.5";
+  static constexpr const char* VERSION_TEXT = "VER " GW_VERSION;  // the project version
   // The version label's local height at rest; it bobs by the pulse.
   static constexpr float VERSION_BASE_Y = 48.0f;
 

@@ -13,7 +13,7 @@ constexpr int kMouseFinger = 0;
 constexpr int kTouchFingerBase = 1000;
 }  // namespace
 
-WindowPlatform::WindowPlatform() {
+WindowPlatform::WindowPlatform(const WindowConfig& config) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     DebugLog(std::string("cannot start video: ") + SDL_GetError());
@@ -24,13 +24,21 @@ WindowPlatform::WindowPlatform() {
   int h = 840;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) h = std::clamp(mode.h * 2 / 3 / 6 * 6, 480, 1080);
-  mWindow = SDL_CreateWindow("Goop Well", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
+  mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!mWindow) {
     DebugLog(std::string("cannot open a window: ") + SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(mWindow, 240, 360);
+  if (!config.iconFile.empty()) {
+    if (SDL_Surface* icon = IMG_Load(config.iconFile.c_str())) {
+      SDL_SetWindowIcon(mWindow, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      DebugLog("cannot load the window icon " + config.iconFile + ": " + IMG_GetError());
+    }
+  }
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
@@ -263,8 +271,8 @@ float WindowPlatform::WaitForNextFrame(int targetFps) {
 
 namespace engine::sdl {
 
-std::unique_ptr<Platform> CreateWindowPlatform() {
-  auto p = std::make_unique<WindowPlatform>();
+std::unique_ptr<Platform> CreateWindowPlatform(const WindowConfig& config) {
+  auto p = std::make_unique<WindowPlatform>(config);
   if (!p->Ok()) return nullptr;
   return p;
 }

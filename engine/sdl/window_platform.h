@@ -8,12 +8,13 @@
 #include "engine/platform.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_draw.h"
+#include "engine/sdl/window.h"
 
 namespace engine::sdl {
 
 class WindowPlatform : public Platform {
  public:
-  WindowPlatform();
+  explicit WindowPlatform(const WindowConfig& config = {});
   ~WindowPlatform() override;
   bool Ok() const { return mWindow && mRenderer; }
 

@@ -1,7 +1,8 @@
 // gw_artgen: turns the text art under art/ into the sprite sheets under assets/Sprites/
-// (PNG + .sheet sidecar each), or draws the contact page of all sheets.
+// (PNG + .sheet sidecar each) and the game's icon in every size under assets/Icons/, or
+// draws the contact page of all sheets.
 //
-//   gw_artgen [--art DIR] [--out DIR]            write every sheet (default: the source tree)
+//   gw_artgen [--art DIR] [--out DIR] [--icons DIR]   write every sheet and icon (default: the source tree)
 //   gw_artgen --contact FILE [--only PREFIX] [--scale N]   write the contact page only
 //   gw_artgen --list                             print path, cell size and count of each sheet
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "tools/artgen/art.h"
 #include "tools/artgen/contact.h"
+#include "tools/artgen/icon.h"
 #include "tools/artgen/png.h"
 
 namespace {
@@ -35,7 +37,7 @@ bool WriteIfChanged(const std::filesystem::path& file, const std::string& bytes)
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: gw_artgen [--art DIR] [--out DIR] | --contact FILE [--only PREFIX] [--scale N] | --list\n");
+               "usage: gw_artgen [--art DIR] [--out DIR] [--icons DIR] | --contact FILE [--only PREFIX] [--scale N] | --list\n");
   return 2;
 }
 
@@ -44,6 +46,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string artDir = std::string(GW_ARTGEN_SOURCE_DIR) + "/art";
   std::string outDir = std::string(GW_ARTGEN_SOURCE_DIR) + "/assets/Sprites";
+  std::string iconDir = std::string(GW_ARTGEN_SOURCE_DIR) + "/assets/Icons";
   std::string contact;
   artgen::ContactOptions opt;
   bool list = false;
@@ -52,10 +55,11 @@ int main(int argc, char** argv) {
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (a == "--list") list = true;
-    else if ((a == "--art" || a == "--out" || a == "--contact" || a == "--only" || a == "--scale") &&
+    else if ((a == "--art" || a == "--out" || a == "--icons" || a == "--contact" || a == "--only" || a == "--scale") &&
              (v = next()) != nullptr) {
       if (a == "--art") artDir = v;
       else if (a == "--out") outDir = v;
+      else if (a == "--icons") iconDir = v;
       else if (a == "--contact") contact = v;
       else if (a == "--only") opt.only = v;
       else opt.scale = std::atoi(v);
@@ -87,6 +91,14 @@ int main(int argc, char** argv) {
     if (!WriteIfChanged(base.string() + ".png", artgen::EncodePng(s.Compose())) ||
         !WriteIfChanged(base.string() + ".sheet", s.SidecarText())) {
       std::fprintf(stderr, "gw_artgen: cannot write %s\n", base.string().c_str());
+      return 1;
+    }
+  }
+  for (const int size : artgen::kIconSizes) {
+    const artgen::Image icon = artgen::RenderIcon(sheets, size);
+    const std::filesystem::path file = std::filesystem::path(iconDir) / ("goopwell_" + std::to_string(size) + ".png");
+    if (icon.Width() == 0 || !WriteIfChanged(file, artgen::EncodePng(icon))) {
+      std::fprintf(stderr, "gw_artgen: cannot make the icon %s\n", file.string().c_str());
       return 1;
     }
   }

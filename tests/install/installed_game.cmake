@@ -1,0 +1,166 @@
+# cmake --install into a prefix outside the source and build trees; then, with both trees
+# hidden behind empty folders (a private mount namespace), the installed binary must play
+# into the game scene. With its own data folder moved away it must say where it looked (never
+# in the source tree) and exit with status 2; --assets and GOOPWELL_ASSETS choose a folder.
+# -DBUILD, -DSRC, -DVERSION, -DICON_SIZES, -DAPP_ID, -DWORK.
+string(REPLACE " " ";" ICON_SIZES "${ICON_SIZES}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(tmp "$ENV{TMPDIR}")
+if(NOT tmp)
+  set(tmp /tmp)
+endif()
+string(RANDOM LENGTH 10 tag)
+set(PREFIX ${tmp}/goopwell-install-${tag})
+set(DATA ${tmp}/goopwell-install-${tag}-saves)
+set(GAME ${PREFIX}/bin/goopwell)
+unset(ENV{GOOPWELL_ASSETS})
+
+function(fail what)
+  file(REMOVE_RECURSE ${PREFIX} ${DATA})
+  message(FATAL_ERROR "${what}")
+endfunction()
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  fail("cmake --install failed (${rc}): ${out} ${err}")
+endif()
+
+# --- the layout ---
+foreach(f bin/goopwell share/goopwell/Sprites/block_chip_22x22.png share/goopwell/Icons/goopwell_128.png
+          share/goopwell/StageDatas/Zero share/applications/${APP_ID}.desktop
+          share/metainfo/${APP_ID}.metainfo.xml share/man/man6/goopwell.6.gz)
+  if(NOT EXISTS ${PREFIX}/${f})
+    fail("not installed: ${f}")
+  endif()
+endforeach()
+foreach(size ${ICON_SIZES})
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  if(NOT EXISTS ${icon})
+    fail("no ${size}x${size} icon")
+  endif()
+  # The PNG header's width and height must be the size its folder promises.
+  file(READ ${icon} wh OFFSET 16 LIMIT 8 HEX)
+  math(EXPR hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${hex}" 2 -1 hex)
+  string(LENGTH "${hex}" n)
+  math(EXPR pad "8 - ${n}")
+  string(REPEAT "0" ${pad} zeros)
+  if(NOT wh STREQUAL "${zeros}${hex}${zeros}${hex}")
+    fail("the ${size}x${size} icon is not ${size} x ${size} pixels (header ${wh})")
+  endif()
+endforeach()
+find_program(DESKTOP_VALIDATE desktop-file-validate)
+if(DESKTOP_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_VALIDATE} ${PREFIX}/share/applications/${APP_ID}.desktop
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR out OR err)
+    fail("desktop-file-validate: ${out} ${err}")
+  endif()
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    fail("appstreamcli validate: ${out} ${err}")
+  endif()
+endif()
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"${VERSION}\"" OR NOT metainfo MATCHES "<screenshot"
+   OR NOT metainfo MATCHES "<content_rating type=\"oars-1.1\"")
+  fail("the metainfo lacks the release ${VERSION}, a screenshot or the content rating")
+endif()
+
+# --- --version and --help: stdout, status 0; help and manual name every option and tool ---
+execute_process(COMMAND ${GAME} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "goopwell ${VERSION}\n" OR err)
+  fail("--version must print 'goopwell ${VERSION}' on stdout: status ${rc}, '${out}' '${err}'")
+endif()
+execute_process(COMMAND ${GAME} --help RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR err OR NOT help MATCHES "usage: goopwell")
+  fail("--help must print the usage on stdout: status ${rc}, '${err}'")
+endif()
+execute_process(COMMAND gzip -dc ${PREFIX}/share/man/man6/goopwell.6.gz OUTPUT_VARIABLE manual RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  fail("the manual does not unpack")
+endif()
+string(REPLACE "\\-" "-" manual "${manual}")
+string(REPLACE "\\fB" "" manual "${manual}")
+string(REPLACE "\\fR" "" manual "${manual}")
+file(READ ${SRC}/app/main.cpp main)
+string(REGEX MATCHALL "\"--[a-z][a-z-]*\"" options "${main}")
+string(REGEX MATCHALL "(args\\[0\\] == |\\{)\"[a-z][a-z-]*\", gw::Run|args\\[0\\] == \"[a-z][a-z-]*\"" tools "${main}")
+list(LENGTH tools ntools)
+if(ntools LESS 8)
+  fail("found only ${ntools} tools in app/main.cpp: has its dispatch changed shape?")
+endif()
+set(words "")
+foreach(o ${options} ${tools})
+  string(REGEX MATCH "\"[a-z-]+\"" w "${o}")
+  string(REPLACE "\"" "" w "${w}")
+  list(APPEND words ${w})
+endforeach()
+list(REMOVE_DUPLICATES words)
+foreach(w ${words})
+  string(FIND "${help}" "${w}" inHelp)
+  string(FIND "${manual}" "${w}" inManual)
+  if(inHelp EQUAL -1 OR inManual EQUAL -1)
+    fail("'${w}' (app/main.cpp) is missing from --help (${inHelp}) or the manual (${inManual})")
+  endif()
+endforeach()
+
+# --- the installed game with the source and build trees out of reach ---
+find_program(UNSHARE unshare)
+set(hide [=[
+for d in "$@"; do mount -t tmpfs none "$d" 2>/dev/null || exit 97; done
+[ -e "$SRC/assets" ] && exit 98
+exec "$GAME" --headless --frames 240 --data-dir "$DATA"
+]=])
+# The build tree first: it may lie inside the source tree, which then hides it too.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SRC=${SRC} GAME=${GAME} DATA=${DATA}
+                        ${UNSHARE} --map-root-user --mount sh -c "${hide}" hide ${BUILD} ${SRC}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT UNSHARE OR rc EQUAL 97 OR err MATCHES "unshare: ")
+  file(REMOVE_RECURSE ${PREFIX} ${DATA})
+  message(FATAL_ERROR "cannot hide the source tree (unshare --map-root-user --mount): ${rc} ${err}")
+endif()
+if(NOT rc EQUAL 0 OR NOT out MATCHES "scene GameScene")
+  fail("the installed game with the source tree hidden did not reach the game scene: status ${rc}, ${out} ${err}")
+endif()
+message(STATUS "with ${SRC} hidden: ${out}")
+
+# --- its own data folder moved away: no way to the source tree's assets, whatever is visible ---
+file(RENAME ${PREFIX}/share/goopwell ${PREFIX}/share/goopwell.away)
+foreach(run "--headless;--frames;10" "replay;Zero;1")
+  execute_process(COMMAND ${GAME} ${run} --data-dir ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    fail("'${run}' without assets must exit with status 2, not ${rc}: ${out} ${err}")
+  endif()
+  foreach(place ${PREFIX}/bin/assets ${PREFIX}/share/goopwell ${PREFIX}/bin/goopwell-assets.txt "--assets DIR" GOOPWELL_ASSETS)
+    string(FIND "${err}" "${place}" at)
+    if(at EQUAL -1)
+      fail("the message for missing assets does not name ${place}:\n${err}")
+    endif()
+  endforeach()
+  string(FIND "${err}" "${SRC}" at)
+  if(NOT at EQUAL -1)
+    fail("the installed game looked in the source tree:\n${err}")
+  endif()
+endforeach()
+# --assets and GOOPWELL_ASSETS choose the folder; the command line over the environment.
+set(away ${PREFIX}/share/goopwell.away)
+foreach(run "env;GOOPWELL_ASSETS=${away};${GAME};--headless" "env;GOOPWELL_ASSETS=${WORK};${GAME};--headless;--assets;${away}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E ${run} --frames 240 --data-dir ${DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "scene GameScene")
+    fail("'${run}' must play from ${away}: status ${rc}, ${out} ${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env GOOPWELL_ASSETS=${away} ${GAME} --headless --assets ${WORK}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "given with --assets")
+  fail("a wrong --assets folder must be reported, not replaced by GOOPWELL_ASSETS: ${rc} ${err}")
+endif()
+
+file(REMOVE_RECURSE ${PREFIX} ${DATA})
