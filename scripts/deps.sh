@@ -13,7 +13,9 @@ for arg in "$@"; do
   case "$arg" in
     --tests)
       # GoogleTest, Google Benchmark, and the .NET runtime whose BinaryFormatter checks our saves.
-      PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime) ;;
+      PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime)
+      # The validators of the installed desktop entry and AppStream data.
+      PACKAGES+=(appstream desktop-file-utils) ;;
     --web)
       # The browser build (scripts/web.sh): emscripten; SDL and its libraries come as sources.
       PACKAGES+=(emscripten xz-utils) ;;
