@@ -24,7 +24,8 @@ WindowPlatform::WindowPlatform(const WindowConfig& config) {
   int h = 840;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) h = std::clamp(mode.h * 2 / 3 / 6 * 6, 480, 1080);
-  mWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
+  // Without a title the window keeps the system's (a browser page keeps its own).
+  mWindow = SDL_CreateWindow(config.title.empty() ? nullptr : config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!mWindow) {
     DebugLog(std::string("cannot open a window: ") + SDL_GetError());
