@@ -17,7 +17,9 @@ namespace {
 
 class AssetLookup : public ::testing::Test {
  protected:
-  fs::path top = fs::path(GW_BINARY_DIR) / "asset_lookup_test";
+  // A folder per test: ctest runs the cases of this file side by side in separate processes.
+  fs::path top = fs::path(GW_BINARY_DIR) / "asset_lookup_test" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
   fs::path bin = top / "prefix/bin";
 
   void SetUp() override {
