@@ -47,6 +47,47 @@ void EmitQuad(const Affine& m, float screenH, const Sprite* sprite, Color color,
   out.cmds.push_back(std::move(c));
 }
 
+// Emits a sliced sprite (SpriteRenderer::sliceBorder) over the rectangle (ox, oy, w, h) of
+// the renderer's frame `base`, in units.
+void EmitSliced(const Affine& base, float screenH, const Sprite& sprite, int border, float ox, float oy, float w,
+                float h, Color color, DrawList& out) {
+  const float px = 1.0f / kPixelsPerUnit;
+  // Three spans per axis, in picture pixels: source start and length, target length.
+  auto spans = [&](int cell, float units, int (&src)[3], int (&len)[3], int (&dst)[3]) {
+    const int total = std::max(0, static_cast<int>(std::lround(units * kPixelsPerUnit)));
+    const int b = std::min(border, std::min(cell / 2, total / 2));
+    src[0] = 0, len[0] = b, dst[0] = b;
+    src[1] = b, len[1] = cell - 2 * b, dst[1] = total - 2 * b;
+    src[2] = cell - b, len[2] = b, dst[2] = b;
+  };
+  int sx[3], sw[3], tw[3], sy[3], sh[3], th[3];
+  spans(sprite.w, w, sx, sw, tw);
+  spans(sprite.h, h, sy, sh, th);
+  // Columns from the left; rows from the top (picture rows go down, units go up).
+  float x0 = ox;
+  for (int i = 0; i < 3; ++i) {
+    float yTop = oy + h;
+    for (int j = 0; j < 3; ++j) {
+      if (sw[i] > 0 && sh[j] > 0)
+        for (int dy = 0; dy < th[j]; dy += sh[j]) {
+          const int ph = std::min(sh[j], th[j] - dy);
+          for (int dx = 0; dx < tw[i]; dx += sw[i]) {
+            const int pw = std::min(sw[i], tw[i] - dx);
+            Sprite part = sprite;
+            part.x += sx[i];
+            part.y += sy[j];
+            part.w = pw;
+            part.h = ph;
+            const Affine quad{pw * px, 0, 0, ph * px, x0 + dx * px, yTop - (dy + ph) * px};
+            EmitQuad(base * quad, screenH, &part, color, out);
+          }
+        }
+      yTop -= th[j] * px;
+    }
+    x0 += tw[i] * px;
+  }
+}
+
 void CollectSprites(const Object* o, std::vector<const SpriteRenderer*>& out) {
   if (!o->IsActiveInHierarchy() || o->GetComponent<Canvas>()) return;
   for (auto& comp : o->GetComponents())
@@ -140,7 +181,9 @@ void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
       if (!(r->layer & cam->cullingMask) || !r->sprite) continue;
       const Affine base = view * r->GetObject().WorldMatrix();
       const float ox = -r->pivot.x * r->drawSize.x, oy = -r->pivot.y * r->drawSize.y;
-      if (r->tiled && (r->drawSize.x > 1.0f || r->drawSize.y > 1.0f)) {
+      if (r->sliceBorder > 0) {
+        EmitSliced(base, screen.y, *r->sprite, r->sliceBorder, ox, oy, r->drawSize.x, r->drawSize.y, r->FinalColor(), out);
+      } else if (r->tiled && (r->drawSize.x > 1.0f || r->drawSize.y > 1.0f)) {
         // One cell of the picture per unit; a last partial cell is squeezed, not cut.
         const int nx = std::max(1, static_cast<int>(std::lround(r->drawSize.x)));
         const int ny = std::max(1, static_cast<int>(std::lround(r->drawSize.y)));

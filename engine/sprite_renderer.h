@@ -22,6 +22,11 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
   // Tiled: the picture repeats at one unit per cell across the draw size instead of
   // stretching (blocks larger than one unit).
   bool tiled = false;
+  // Sliced (when above 0; wins over tiled): the picture is a frame whose corners are this
+  // many pixels square. The corners sit at the corners of the draw size, unstretched; the
+  // pieces between them repeat along the sides (and over the middle) at the picture's own
+  // scale, the last repeat cut short. A frame of any size keeps its lines and dashes.
+  int sliceBorder = 0;
 
   void SetSprite(const Sprite* s) { sprite = s; }
   // The draw size matches the picture's own size at 22 pixels per unit.

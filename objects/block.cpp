@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
 #include "objects/block_sprite_master.h"
+#include "objects/object_templates.h"
 #include "world/code_creator.h"
 #include "world/room_code.h"
 
@@ -40,6 +41,12 @@ void Block::SubAwake() {
 void Block::RemapReferences(const engine::CloneMap& map) {
   map.Fix(OBJ_COLLIDER);
   map.Fix(mSpriteRenderer);
+  map.Fix(MARK_GROUP);
+  map.Fix(MARK_FILL);
+  map.Fix(MARK_RIM_CUT);
+  map.Fix(MARK_RIM);
+  map.Fix(MARK_SIGN_CUT);
+  map.Fix(MARK_SIGN);
 }
 
 void Block::InitBlock(std::string_view initCode) {
@@ -69,7 +76,9 @@ void Block::InitBlock(std::string_view initCode) {
     OBJ_COLLIDER->SetActive(!FLG1_SKELETON);
     SetColliderOffsetX(0);
   }
+  SetUpLook();
   InitBlockByType();
+  SetUpMarks();
   // A room being built has no one inside its boxes yet.
   mBoxJustSwitchedOn = false;
 }
@@ -134,7 +143,8 @@ void Block::SubUpdate(float deltaTime) {
 }
 
 void Block::SetOpacity(float opacity) {
-  if (mSpriteRenderer) mSpriteRenderer->color.a = opacity;
+  mOpacity = opacity;
+  if (mSpriteRenderer) mSpriteRenderer->color.a = opacity * mPictureAlpha;
 }
 
 void Block::SetColliderOffsetX(float x) {
@@ -238,7 +248,7 @@ void Block::InitBlink() {
 
 void Block::UpdateBlink(float deltaTime) {
   const float p = StepCycle(deltaTime);
-  const float alpha = mSpriteRenderer ? mSpriteRenderer->color.a : 1.0f;
+  const float alpha = mSpriteRenderer ? mOpacity : 1.0f;
   if (p < OPTION_1 * 0.01f) {
     SetColliderOffsetX(0);
     if (alpha < 1) SetOpacity(std::min(1.0f, alpha + 5 * deltaTime));
@@ -336,6 +346,97 @@ void Block::UpdateOnOff(float deltaTime) {
   const auto& children = GetObject().GetChildren();
   for (std::size_t i = 0; i < children.size(); ++i)
     if (auto* obj = children[i]->GetComponent<BaseObj>()) obj->SetObjEnable(on);
+}
+
+// --- how the kind shows ---
+
+void Block::SetUpLook() {
+  // An on/off block shows its own picture faintly: what it looks like while its box is off.
+  // A block without a box is scenery the slime passes in front of: faint, and behind all
+  // other blocks.
+  const bool onOff = BLOCK_TYPE == BlockTypeId::ONOFF;
+  const bool walkThrough = FLG1_SKELETON && !onOff;
+  mPictureAlpha = onOff ? ONOFF_PICTURE_ALPHA : walkThrough ? SKELETON_PICTURE_ALPHA : 1.0f;
+  if (mSpriteRenderer)
+    mSpriteRenderer->sortingOrder = walkThrough ? ObjectSortingOrder::BLOCK_SKELETON : ObjectSortingOrder::BLOCK;
+}
+
+int Block::GetLiftArrowDirection() const {
+  if (BLOCK_TYPE != BlockTypeId::LIFT || ROOP_TIME <= 0) return -1;
+  const float dx = SignX() * OPTION_1, dy = SignY() * OPTION_2;
+  if (dx == 0 && dy == 0) return -1;
+  const int eighth = static_cast<int>(std::lround(std::atan2(dy, dx) / (TWO_PI / 8)));
+  return (eighth + 8) % 8;
+}
+
+namespace {
+
+void ShowPiece(engine::SpriteRenderer* r, int chip, engine::Vec2 at, engine::Vec2 size, int border = 0) {
+  if (!r) return;
+  r->GetObject().SetActive(chip >= 0);
+  if (chip < 0) return;
+  r->sprite = BlockSpriteMaster::GetSprite(chip);
+  r->drawSize = size;
+  r->sliceBorder = border;
+  engine::Vec3 p = r->GetObject().GetLocalPosition();
+  p.x = at.x;
+  p.y = at.y;
+  r->GetObject().SetLocalPosition(p);
+}
+
+}  // namespace
+
+void Block::SetUpMarks() {
+  if (!MARK_GROUP) return;
+  using Mark = BlockSpriteMaster::Mark;
+  // Only a kind that really moves or switches is marked; frozen ones look like what they are.
+  const bool cycles = ROOP_TIME > 0;
+  const bool switches = cycles && OPTION_1 > 0 && OPTION_1 < 100;
+  int rim = -1, rimCut = -1, border = 0, sign = -1, signCut = -1;
+  bool fill = false;
+  auto moving = [&] { rim = Mark::MOVE_RIM, rimCut = Mark::MOVE_RIM_CUT, border = Mark::MOVE_RIM_BORDER; };
+  switch (BLOCK_TYPE) {
+    case BlockTypeId::MOVE_CONSTANT_SPEED:
+      if (cycles && (OPTION_1 != 0 || OPTION_2 != 0)) moving();
+      break;
+    case BlockTypeId::MOVE_ROTATION:
+      if (cycles && OPTION_1 != 0 && !(OPTION_2 == 3 && OPTION_3 == 3)) moving();
+      break;
+    case BlockTypeId::LIFT:
+      if (const int dir = GetLiftArrowDirection(); dir >= 0) {
+        moving();
+        sign = Mark::ARROW + dir, signCut = Mark::ARROW_CUT + dir;
+      }
+      break;
+    case BlockTypeId::BLINK:
+      if (switches) rim = Mark::BLINK_RIM, rimCut = Mark::BLINK_RIM_CUT, border = Mark::BLINK_RIM_BORDER;
+      break;
+    case BlockTypeId::ONOFF:
+      fill = true;
+      if (switches) rim = Mark::ONOFF_RIM, rimCut = Mark::ONOFF_RIM_CUT, border = Mark::ONOFF_RIM_BORDER;
+      break;
+    default: break;
+  }
+  const engine::Vec2 size = mSpriteRenderer ? mSpriteRenderer->drawSize
+                                            : engine::Vec2{static_cast<float>(mBaseWidth), static_cast<float>(mBaseHeight)};
+  const bool shown = (rim >= 0 || fill) && size.x >= 1 && size.y >= 1;
+  MARK_GROUP->SetActive(shown);
+  if (!shown) return;
+  // The box object is scaled to the block's size; the group scales back to block units.
+  MARK_GROUP->SetLocalScale({1.0f / size.x, 1.0f / size.y, 1.0f});
+  const float w = size.x, h = size.y;
+  ShowPiece(MARK_RIM_CUT, rimCut, {0, 0}, size, border);
+  ShowPiece(MARK_RIM, rim, {0, 0}, size, border);
+  ShowPiece(MARK_SIGN_CUT, signCut, {w / 2, h / 2}, {1, 1});
+  ShowPiece(MARK_SIGN, sign, {w / 2, h / 2}, {1, 1});
+  if (MARK_FILL) {
+    MARK_FILL->GetObject().SetActive(fill);
+    if (fill && mSpriteRenderer) {
+      MARK_FILL->sprite = mSpriteRenderer->sprite;
+      MARK_FILL->drawSize = size;
+      MARK_FILL->tiled = mSpriteRenderer->tiled;
+    }
+  }
 }
 
 }  // namespace gw

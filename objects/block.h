@@ -40,6 +40,25 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
   int OPTION_2 = 0;
   int OPTION_3 = 0;
 
+  // Template: the marks that tell a kind from plain ground. The group is a child of the box
+  // object, so that the marks go wherever the box goes: away with a blinking block's box,
+  // off with an on/off block's box, never shown on a block without a box. Its scale undoes
+  // the box's, so that inside it one unit is one block unit. It holds the fill of an on/off
+  // block (its picture at full strength over the faint picture of the block itself), the
+  // rim (a cut and a mark, each one frame drawn sliced over the block) and a lift's arrow at
+  // the middle (again a cut and a mark).
+  engine::Object* MARK_GROUP = nullptr;
+  engine::SpriteRenderer* MARK_FILL = nullptr;
+  engine::SpriteRenderer* MARK_RIM_CUT = nullptr;
+  engine::SpriteRenderer* MARK_RIM = nullptr;
+  engine::SpriteRenderer* MARK_SIGN_CUT = nullptr;
+  engine::SpriteRenderer* MARK_SIGN = nullptr;
+
+  // How strongly the picture of a walk-through block (no box) and the picture of an on/off
+  // block (whose fill shows it at full strength only while its box is on) are drawn.
+  static constexpr float SKELETON_PICTURE_ALPHA = 0.4f;
+  static constexpr float ONOFF_PICTURE_ALPHA = 0.3f;
+
   engine::SpriteRenderer* mSpriteRenderer = nullptr;
   int mBaseWidth = 1;
   int mBaseHeight = 1;
@@ -61,6 +80,9 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
   // A belt's speeds in units per second.
   float GetConveyorBeltMoveX() const { return mTmp1; }
   float GetConveyorBeltMoveY() const { return mTmp2; }
+  // The way a lift goes when ridden, as its arrow shows it: 0 right, 1 up-right, 2 up, ...
+  // 7 down-right (eighths of a turn, counter-clockwise); -1 when it does not move.
+  int GetLiftArrowDirection() const;
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -78,6 +100,10 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
   float SignX() const { return FLG2_REVERSE_X ? -1.0f : 1.0f; }
   float SignY() const { return FLG3_REVERSE_Y ? -1.0f : 1.0f; }
   void SetColliderOffsetX(float x);
+  // The picture's strength and drawing order for the kind (before the kind's set-up), and
+  // the marks (after it).
+  void SetUpLook();
+  void SetUpMarks();
 
   void InitMoveConstantSpeed();
   void UpdateMoveConstantSpeed(float deltaTime);
@@ -97,6 +123,10 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
   // and the record keeps this one.
   const engine::Sprite* mSheetSprite = nullptr;
   bool mBoxJustSwitchedOn = false;
+  // The picture's fade (blinking blocks) and the strength of the kind's look; the picture's
+  // alpha is their product.
+  float mOpacity = 1.0f;
+  float mPictureAlpha = 1.0f;
 };
 
 }  // namespace gw

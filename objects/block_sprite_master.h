@@ -11,6 +11,25 @@ namespace gw {
 
 class BlockSpriteMaster {
  public:
+  // Cells of the block sheet that no record picks: the marks the game lays over blocks of
+  // the kinds that are not plain ground. A rim is a frame drawn sliced over the whole block
+  // (its corners, this many pixels square, at the block's corners; its sides repeat), in two
+  // layers: the cut, drawn in the back colour, and the mark over it, in the accent colour.
+  // Arrows sit at a lift's middle, each with its cut.
+  struct Mark {
+    static constexpr int MOVE_RIM = 58;  // moving blocks and lifts: two rails
+    static constexpr int MOVE_RIM_CUT = 59;
+    static constexpr int MOVE_RIM_BORDER = 6;
+    static constexpr int BLINK_RIM = 60;  // blinking blocks: a dashed band
+    static constexpr int BLINK_RIM_CUT = 61;
+    static constexpr int BLINK_RIM_BORDER = 6;
+    static constexpr int ONOFF_RIM = 62;  // on/off blocks: a thick band
+    static constexpr int ONOFF_RIM_CUT = 63;
+    static constexpr int ONOFF_RIM_BORDER = 6;
+    static constexpr int ARROW = 64;  // + 0..7: right, up-right, up, ... down-right
+    static constexpr int ARROW_CUT = 72;
+  };
+
   static constexpr const char* BLOCK_SHEET_PATH = "Sprites/block_chip_22x22";
   static constexpr const char* CONVEYOR_BELT_SHEET_PATH = "Sprites/conveyorbelt_chip_22x22";
 

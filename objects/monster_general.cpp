@@ -33,6 +33,8 @@ void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 void MonsterGeneral::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BODY_GROUP);
   map.Fix(SPRITE_PIC);
+  map.Fix(SPRITE_HALO);
+  map.Fix(SPRITE_EYES);
   map.Fix(SPRITE_ACCENT);
   map.Fix(COLLIDER);
 }
@@ -40,6 +42,10 @@ void MonsterGeneral::RemapReferences(const engine::CloneMap& map) {
 void MonsterGeneral::ChangePic(int index, bool accent) {
   engine::SpriteRenderer* target = accent ? SPRITE_ACCENT : SPRITE_PIC;
   if (target) target->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index);
+  if (accent) return;
+  using Layer = MonsterSpriteMaster::Layer;
+  if (SPRITE_HALO) SPRITE_HALO->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index, Layer::HALO);
+  if (SPRITE_EYES) SPRITE_EYES->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index, Layer::EYES);
 }
 
 void MonsterGeneral::SetAccentActive(bool active) {

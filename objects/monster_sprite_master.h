@@ -2,6 +2,7 @@
 // The monster sheets under "Sprites/Monster/", one per kind, each loaded on first use of its
 // kind and kept for the run.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/sprite.h"
@@ -11,12 +12,17 @@ namespace gw {
 
 class MonsterSpriteMaster {
  public:
+  // The kind's main sheet, and the sheets drawn with it frame by frame: "<name>_Halo" (the
+  // frames grown, drawn under in the back colour) and "<name>_Eyes" (drawn over in the accent).
+  enum class Layer { MAIN = 0, HALO = 1, EYES = 2 };
+
   // Element index of the kind's sheet; element 0 for an index outside it; nullptr when the
   // sheet is missing or empty.
-  static const engine::Sprite* GetSprite(MonsterId::ID id, int index);
+  static const engine::Sprite* GetSprite(MonsterId::ID id, int index, Layer layer = Layer::MAIN);
 
  private:
   static std::map<MonsterId::ID, const std::vector<const engine::Sprite*>*> SPRITE_MAP;
+  static std::map<std::pair<MonsterId::ID, Layer>, const std::vector<const engine::Sprite*>*> LAYER_MAP;
 };
 
 }  // namespace gw

@@ -73,6 +73,26 @@ Block* BuildBlockTemplate(engine::Scene& scene, engine::Object* parent) {
   Writer(*o, ObjTypeId::BLOCK);
   block->OBJ_COLLIDER = Box(scene, o, "Block", 1, 1);
   block->OBJ_COLLIDER->AddComponent<BlockChecker>();
+  // The marks of the kinds go with the box (see Block::MARK_GROUP). They are made switched on,
+  // so that a copy's first activation (when its pool grows) enables them all; the block's
+  // set-up switches off what its kind does not show.
+  engine::Object* marks = scene.CreateObject("Marks", block->OBJ_COLLIDER);
+  block->MARK_GROUP = marks;
+  auto piece = [&scene, marks](const char* name, engine::Material* m, int order) {
+    engine::Object* p = scene.CreateObject(name, marks);
+    auto* r = Picture(*p, m, order);
+    r->tiled = true;
+    return r;
+  };
+  block->MARK_FILL = piece("Fill", GameMaterials::ObjFront(), ObjectSortingOrder::BLOCK_MARK_FILL);
+  block->MARK_RIM_CUT = piece("RimCut", GameMaterials::ObjBack(), ObjectSortingOrder::BLOCK_MARK_CUT);
+  block->MARK_RIM = piece("Rim", GameMaterials::ObjAccent(), ObjectSortingOrder::BLOCK_MARK);
+  block->MARK_SIGN_CUT = piece("SignCut", GameMaterials::ObjBack(), ObjectSortingOrder::BLOCK_MARK_CUT);
+  block->MARK_SIGN = piece("Sign", GameMaterials::ObjAccent(), ObjectSortingOrder::BLOCK_MARK);
+  for (engine::SpriteRenderer* sign : {block->MARK_SIGN_CUT, block->MARK_SIGN}) {
+    sign->tiled = false;
+    sign->pivot = {0.5f, 0.5f};
+  }
   return block;
 }
 
@@ -115,6 +135,13 @@ MonsterGeneral* BuildMonsterTemplate(engine::Scene& scene, engine::Object* paren
   auto* mns = o->AddComponent<MonsterGeneral>();
   Writer(*o, ObjTypeId::MONSTER);
   mns->BODY_GROUP = Body(scene, o, mns->SPRITE_PIC, mns->SPRITE_ACCENT);
+  // Halo (back, its cells 2 px larger on every side) and eyes (accent) go with the picture.
+  engine::Object* pic = &mns->SPRITE_PIC->GetObject();
+  mns->SPRITE_HALO = Picture(*scene.CreateObject("Halo", pic), GameMaterials::ObjBack(), ObjectSortingOrder::OBJECT - 1);
+  mns->SPRITE_HALO->drawSize = {26.0f / 22.0f, 26.0f / 22.0f};
+  mns->SPRITE_HALO->pivot = {0.5f, 2.0f / 26.0f};
+  mns->SPRITE_EYES = Picture(*scene.CreateObject("Eyes", pic), GameMaterials::ObjAccent(), ObjectSortingOrder::OBJECT_ACCENT);
+  mns->SPRITE_EYES->pivot = {0.5f, 0};
   mns->COLLIDER = Box(scene, o, "Monster", 1, 1);
   return mns;
 }

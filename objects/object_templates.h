@@ -4,12 +4,16 @@
 // pool that hands them out.
 //
 //   Block          Block, picture (front), CodeCreator; child "Collider" tagged "Block"
+//                  holding "Marks" (scaled back to block units): "Fill" (front), "RimCut"
+//                  (back) and "Rim" (accent), "SignCut" (back) and "Sign" (accent), each
+//                  switched on by the kind
 //   Needle         Needle, picture (front), CodeCreator; "Accent" picture (accent),
 //                  "Collider" tagged "Needle"
 //   TrapFlag       TrapFlag, CodeCreator; "Pole" picture (front), "Flag" cloth (accent) that
 //                  moves up, "Collider" tagged "TrapFlag" (1 x 2)
 //   MonsterGeneral MonsterGeneral, CodeCreator; "Body" (the pictures' parent, at (0.5, 0))
-//                  with "Pic" (front) and "Accent" (accent), "Collider" tagged "Monster"
+//                  with "Pic" (front; its children "Halo" (back) and "Eyes" (accent) show
+//                  its frame) and "Accent" (accent), "Collider" tagged "Monster"
 //   TrapGeneral    TrapGeneral, CodeCreator; "Body" with "Pic" and "Accent", "Collider"
 //                  tagged "Trap"
 //
@@ -30,7 +34,11 @@ class TrapGeneral;
 class ObjTmpManager;
 
 struct ObjectSortingOrder {
+  static constexpr int BLOCK_SKELETON = -1;  // walk-through blocks, behind all others
   static constexpr int BLOCK = 0;
+  static constexpr int BLOCK_MARK_FILL = 1;
+  static constexpr int BLOCK_MARK_CUT = 2;
+  static constexpr int BLOCK_MARK = 3;
   static constexpr int OBJECT = 10;
   static constexpr int OBJECT_ACCENT = 11;
 };

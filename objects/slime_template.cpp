@@ -44,6 +44,15 @@ UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldMan
   sr->drawSize = {1, 1};
   sr->sortingOrder = 40;
   slime->SPRITE_PIC = sr;
+  // The halo: the picture's frame grown by a pixel, in the back colour, just under it. Its
+  // cells are 2 px larger on every side (26 x 26), so it reaches a pixel into the floor too.
+  engine::Object* halo = scene.CreateObject("Halo", pic);
+  auto* hr = halo->AddComponent<engine::SpriteRenderer>();
+  hr->material = GameMaterials::ObjBack();
+  hr->pivot = {0.5f, 0.5f};
+  hr->drawSize = {26.0f / 22.0f, 26.0f / 22.0f};
+  hr->sortingOrder = sr->sortingOrder - 1;
+  slime->SPRITE_HALO = hr;
 
   using T = CollideChecker::TYPE;
   const float a0 = kEnd0, a1 = kEnd1, b0 = 1 - kEnd1, b1 = 1 - kEnd0, w = kEnd1 - kEnd0;

@@ -24,6 +24,7 @@ bool Has(const CollideChecker* c, const Block* b) { return c && b && c->GetColli
 void UnitSlime::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BODY_GROUP);
   map.Fix(SPRITE_PIC);
+  map.Fix(SPRITE_HALO);
   for (CollideChecker** c : {&COL_CHK_TRAP, &COL_CHK_CONVEYOR_BELT, &COL_CHK_CENTER, &COL_CHK_LEFT_T, &COL_CHK_LEFT_B,
                              &COL_CHK_RIGHT_T, &COL_CHK_RIGHT_B, &COL_CHK_TOP_L, &COL_CHK_TOP_R, &COL_CHK_BOTTOM_L,
                              &COL_CHK_BOTTOM_R})
@@ -36,6 +37,7 @@ void UnitSlime::InitSlime(SlimeId::ID id) {
   mStatus.InitSlimeStatusData(id);
   const auto& sheet = engine::LoadSprites(SlimeId::GetFilePath(id));
   mPicSpriteArray.assign(sheet.begin(), sheet.end());
+  mHaloSpriteArray = &engine::LoadSprites(SlimeId::GetFilePath(id) + "_Halo");
   mPicIndex = -1;  // a new sheet: show its frame 0 even if the old one showed 0 too
   ResetSlime(false);
 }
@@ -330,6 +332,10 @@ void UnitSlime::ChangePic(int index) {
   if (index == mPicIndex || index < 0 || index >= static_cast<int>(mPicSpriteArray.size())) return;
   mPicIndex = index;
   if (SPRITE_PIC) SPRITE_PIC->sprite = mPicSpriteArray[index];
+  if (SPRITE_HALO) {
+    const bool has = mHaloSpriteArray && index < static_cast<int>(mHaloSpriteArray->size());
+    SPRITE_HALO->sprite = has ? (*mHaloSpriteArray)[index] : nullptr;
+  }
 }
 
 void UnitSlime::SubSetLeftFlg(bool flg, bool init) {

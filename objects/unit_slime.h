@@ -38,6 +38,9 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   RoomManager* ROOM_MANAGER = nullptr;
   engine::Object* BODY_GROUP = nullptr;
   engine::SpriteRenderer* SPRITE_PIC = nullptr;
+  // Template: the halo under the picture (the same frame grown by a pixel, in the back colour),
+  // which parts the slime from floors of its own colour. Follows SPRITE_PIC's frame.
+  engine::SpriteRenderer* SPRITE_HALO = nullptr;
   CollideChecker* COL_CHK_TRAP = nullptr;
   CollideChecker* COL_CHK_CONVEYOR_BELT = nullptr;
   CollideChecker* COL_CHK_CENTER = nullptr;
@@ -58,6 +61,8 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   float mJumpMoveY = 0.0f;
   float mBlowMoveX = 0.0f;
   std::vector<const engine::Sprite*> mPicSpriteArray;
+  // The halo sheet of the kind (loaded once and kept by the sprite loader).
+  const std::vector<const engine::Sprite*>* mHaloSpriteArray = nullptr;
   int mPicIndex = -1;
   float mStandPoseCount = 0.0f;
   float mWalkPoseCount = 0.0f;

@@ -143,7 +143,11 @@ void Drawer::Execute(const DrawList& list, const SDL_Rect& target) {
         SDL_SetTextureColorMod(tex, to8(c.color.r), to8(c.color.g), to8(c.color.b));
         SDL_SetTextureAlphaMod(tex, to8(c.color.a));
         const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
-        const SDL_FRect dst = mapRect(c.x - c.w * 0.5f, c.y - c.h * 0.5f, c.w, c.h);
+        // Pictures land on whole pixels: the software renderer would cut a size of 25.9999 px
+        // down to 25 and squeeze the picture.
+        const SDL_FRect raw = mapRect(c.x - c.w * 0.5f, c.y - c.h * 0.5f, c.w, c.h);
+        const float x0 = std::round(raw.x), y0 = std::round(raw.y);
+        const SDL_FRect dst{x0, y0, std::round(raw.x + raw.w) - x0, std::round(raw.y + raw.h) - y0};
         SDL_RenderCopyExF(mRenderer, tex, &src, &dst, c.angle, nullptr, c.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         break;
       }

@@ -165,6 +165,28 @@ class Parser {
     return &it->second;
   }
 
+  // A frame to start from: N (a frame of this sheet above) or SHEET:N (a frame of a sheet
+  // written earlier in the same file).
+  const Image* Source(const std::string& s, int offset = 0) {
+    const size_t colon = s.rfind(':');
+    if (colon == std::string::npos) {
+      auto v = FrameIndex(s);
+      return v ? Existing(std::to_string(*v + offset)) : nullptr;
+    }
+    const std::string path = s.substr(0, colon);
+    auto idx = ToInt(s.substr(colon + 1));
+    const auto it = std::find_if(sheets_.begin(), sheets_.end(), [&](const Sheet& sh) { return sh.path == path; });
+    if (it == sheets_.end()) {
+      Fail("sheet " + path + " is not written above in this file");
+      return nullptr;
+    }
+    if (!idx || *idx + offset < 0 || *idx + offset >= it->Count()) {
+      Fail("sheet " + path + " has no frame " + (idx ? std::to_string(*idx + offset) : s.substr(colon + 1)));
+      return nullptr;
+    }
+    return &it->frames[static_cast<size_t>(*idx + offset)];
+  }
+
   bool Store(int index, Image img) {
     if (cur_->frames.count(index)) {
       Fail("frame " + std::to_string(index) + " defined twice");
@@ -199,6 +221,15 @@ class Parser {
         }
         img = img.Shifted(*dx, *dy);
         i += 2;
+      } else if (op == "pad" || op == "grow" || op == "holes") {
+        const int most = op == "holes" ? 1 << 20 : 64;
+        auto n = i < words.size() ? ToInt(words[i]) : std::nullopt;
+        if (!n || *n < 0 || *n > most) {
+          Fail(op + " needs a number of pixels (0 to " + std::to_string(most) + ")");
+          return false;
+        }
+        ++i;
+        img = op == "pad" ? img.Padded(*n) : op == "grow" ? img.Grown(*n) : img.Holes(*n);
       } else if (op == "over" || op == "under" || op == "erase") {
         if (i >= words.size()) {
           Fail(op + " needs a frame index");
@@ -382,14 +413,32 @@ class Parser {
     } else if (cmd == "frame") {
       if (!NeedSheet()) return;
       if (w.size() < 2) return Fail("usage: frame N ...");
+      const int cw = cur_->sheet.cellW, ch = cur_->sheet.cellH;
+      const size_t dash = w[1].find('-');
+      if (dash != std::string::npos) {
+        // frame A-B = SOURCE [operations]: frames A..B made from SOURCE, SOURCE + 1, ...
+        auto a = FrameIndex(w[1].substr(0, dash));
+        auto b = a ? FrameIndex(w[1].substr(dash + 1)) : std::nullopt;
+        if (!a || !b) return;
+        if (*b < *a || w.size() < 4 || w[2] != "=" || w[3] == "blank")
+          return Fail("usage: frame A-B = SOURCE [operations]");
+        for (int k = 0; k <= *b - *a; ++k) {
+          const Image* src = Source(w[3], k);
+          if (!src) return;
+          Image img = *src;
+          if (!ApplyOps(img, w, 4)) return;
+          if (img.Width() != cw || img.Height() != ch) return Fail("result is not the cell size");
+          if (!Store(*a + k, std::move(img))) return;
+        }
+        return;
+      }
       auto idx = FrameIndex(w[1]);
       if (!idx) return;
-      const int cw = cur_->sheet.cellW, ch = cur_->sheet.cellH;
       if (w.size() >= 3 && w[2] == "=") {
         if (w.size() < 4) return Fail("usage: frame N = SOURCE [operations]");
         Image img(cw, ch);
         if (w[3] != "blank") {
-          const Image* src = Existing(w[3]);
+          const Image* src = Source(w[3]);
           if (!src) return;
           img = *src;
         }

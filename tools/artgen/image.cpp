@@ -60,4 +60,58 @@ void Image::Erase(const Image& mask) {
       if (mask.At(x, y).a != 0) Set(x, y, Rgba{});
 }
 
+Image Image::Padded(int n) const {
+  Image o(w_ + 2 * n, h_ + 2 * n);
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) o.Set(x + n, y + n, At(x, y));
+  return o;
+}
+
+Image Image::Grown(int r) const {
+  Image o(w_, h_);
+  const Rgba white{255, 255, 255, 255};
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
+      bool hit = false;
+      for (int dy = -r; dy <= r && !hit; ++dy)
+        for (int dx = -r; dx <= r && !hit; ++dx)
+          hit = dx * dx + dy * dy <= r * r && At(x + dx, y + dy).a != 0;
+      if (hit) o.Set(x, y, white);
+    }
+  return o;
+}
+
+Image Image::Holes(int maxSize) const {
+  Image o(w_, h_);
+  std::vector<int> group(px_.size(), -1);
+  std::vector<int> stack, members;
+  for (int start = 0; start < w_ * h_; ++start) {
+    if (px_[start].a != 0 || group[start] >= 0) continue;
+    // One group of transparent pixels, four-way connected.
+    members.clear();
+    stack.assign(1, start);
+    group[start] = start;
+    bool edge = false;
+    while (!stack.empty()) {
+      const int i = stack.back();
+      stack.pop_back();
+      members.push_back(i);
+      const int x = i % w_, y = i / w_;
+      edge |= x == 0 || y == 0 || x == w_ - 1 || y == h_ - 1;
+      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& n : next) {
+        if (!Inside(n[0], n[1])) continue;
+        const int j = n[1] * w_ + n[0];
+        if (px_[j].a == 0 && group[j] < 0) {
+          group[j] = start;
+          stack.push_back(j);
+        }
+      }
+    }
+    if (edge || static_cast<int>(members.size()) > maxSize) continue;
+    for (int i : members) o.px_[static_cast<size_t>(i)] = Rgba{255, 255, 255, 255};
+  }
+  return o;
+}
+
 }  // namespace artgen
