@@ -34,7 +34,7 @@ void MonsterGeneral::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BODY_GROUP);
   map.Fix(SPRITE_PIC);
   map.Fix(SPRITE_HALO);
-  map.Fix(SPRITE_EYES);
+  map.Fix(SPRITE_RIM);
   map.Fix(SPRITE_ACCENT);
   map.Fix(COLLIDER);
 }
@@ -45,7 +45,7 @@ void MonsterGeneral::ChangePic(int index, bool accent) {
   if (accent) return;
   using Layer = MonsterSpriteMaster::Layer;
   if (SPRITE_HALO) SPRITE_HALO->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index, Layer::HALO);
-  if (SPRITE_EYES) SPRITE_EYES->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index, Layer::EYES);
+  if (SPRITE_RIM) SPRITE_RIM->sprite = MonsterSpriteMaster::GetSprite(MONSTER_ID, index, Layer::RIM);
 }
 
 void MonsterGeneral::SetAccentActive(bool active) {

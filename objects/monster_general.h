@@ -24,10 +24,11 @@ class MonsterGeneral : public engine::ComponentOf<MonsterGeneral, BaseMonster> {
   // Template: parent of the two pictures (rotated, offset and mirrored).
   engine::Object* BODY_GROUP = nullptr;
   engine::SpriteRenderer* SPRITE_PIC = nullptr;
-  // Template: pictures that follow SPRITE_PIC's frame: the halo under it (the frame grown by a
-  // pixel, in the back colour) and the eyes over it (its small holes, in the accent colour).
+  // Template: pictures under SPRITE_PIC that follow its frame: the rim (the frame grown by a
+  // pixel, in the accent colour: an outline, and eyes through its holes) and under that the
+  // halo (grown by two, in the back colour), which parts it from blocks of its own colour.
   engine::SpriteRenderer* SPRITE_HALO = nullptr;
-  engine::SpriteRenderer* SPRITE_EYES = nullptr;
+  engine::SpriteRenderer* SPRITE_RIM = nullptr;
   // Drill tip, wisp and missile attack flash; its object being active also means it hurts.
   engine::SpriteRenderer* SPRITE_ACCENT = nullptr;
   // Template: the box object, a direct child tagged "Monster".

@@ -23,7 +23,7 @@ const engine::Sprite* MonsterSpriteMaster::GetSprite(MonsterId::ID id, int index
     auto it = LAYER_MAP.find(key);
     if (it == LAYER_MAP.end()) {
       const std::string path = std::string("Sprites/Monster/") + std::string(MonsterId::GetFileName(id)) +
-                               (layer == Layer::HALO ? "_Halo" : "_Eyes");
+                               (layer == Layer::HALO ? "_Halo" : "_Rim");
       it = LAYER_MAP.emplace(key, &engine::LoadSprites(path)).first;
     }
     sheet = it->second;

@@ -12,9 +12,9 @@ namespace gw {
 
 class MonsterSpriteMaster {
  public:
-  // The kind's main sheet, and the sheets drawn with it frame by frame: "<name>_Halo" (the
-  // frames grown, drawn under in the back colour) and "<name>_Eyes" (drawn over in the accent).
-  enum class Layer { MAIN = 0, HALO = 1, EYES = 2 };
+  // The kind's main sheet, and the sheets drawn under it frame by frame: "<name>_Halo" (the
+  // frames grown by two pixels, in the back colour) and "<name>_Rim" (grown by one, accent).
+  enum class Layer { MAIN = 0, HALO = 1, RIM = 2 };
 
   // Element index of the kind's sheet; element 0 for an index outside it; nullptr when the
   // sheet is missing or empty.

@@ -135,13 +135,15 @@ MonsterGeneral* BuildMonsterTemplate(engine::Scene& scene, engine::Object* paren
   auto* mns = o->AddComponent<MonsterGeneral>();
   Writer(*o, ObjTypeId::MONSTER);
   mns->BODY_GROUP = Body(scene, o, mns->SPRITE_PIC, mns->SPRITE_ACCENT);
-  // Halo (back, its cells 2 px larger on every side) and eyes (accent) go with the picture.
+  // Halo (back) and rim (accent) go with the picture, under it; their cells are 2 px larger
+  // on every side.
   engine::Object* pic = &mns->SPRITE_PIC->GetObject();
-  mns->SPRITE_HALO = Picture(*scene.CreateObject("Halo", pic), GameMaterials::ObjBack(), ObjectSortingOrder::OBJECT - 1);
-  mns->SPRITE_HALO->drawSize = {26.0f / 22.0f, 26.0f / 22.0f};
-  mns->SPRITE_HALO->pivot = {0.5f, 2.0f / 26.0f};
-  mns->SPRITE_EYES = Picture(*scene.CreateObject("Eyes", pic), GameMaterials::ObjAccent(), ObjectSortingOrder::OBJECT_ACCENT);
-  mns->SPRITE_EYES->pivot = {0.5f, 0};
+  mns->SPRITE_HALO = Picture(*scene.CreateObject("Halo", pic), GameMaterials::ObjBack(), ObjectSortingOrder::OBJECT - 2);
+  mns->SPRITE_RIM = Picture(*scene.CreateObject("Rim", pic), GameMaterials::ObjAccent(), ObjectSortingOrder::OBJECT - 1);
+  for (engine::SpriteRenderer* r : {mns->SPRITE_HALO, mns->SPRITE_RIM}) {
+    r->drawSize = {26.0f / 22.0f, 26.0f / 22.0f};
+    r->pivot = {0.5f, 2.0f / 26.0f};
+  }
   mns->COLLIDER = Box(scene, o, "Monster", 1, 1);
   return mns;
 }

@@ -12,8 +12,9 @@
 //   TrapFlag       TrapFlag, CodeCreator; "Pole" picture (front), "Flag" cloth (accent) that
 //                  moves up, "Collider" tagged "TrapFlag" (1 x 2)
 //   MonsterGeneral MonsterGeneral, CodeCreator; "Body" (the pictures' parent, at (0.5, 0))
-//                  with "Pic" (front; its children "Halo" (back) and "Eyes" (accent) show
-//                  its frame) and "Accent" (accent), "Collider" tagged "Monster"
+//                  with "Pic" (front; its children "Halo" (back) and "Rim" (accent) show
+//                  its frame grown, under it) and "Accent" (accent), "Collider" tagged
+//                  "Monster"
 //   TrapGeneral    TrapGeneral, CodeCreator; "Body" with "Pic" and "Accent", "Collider"
 //                  tagged "Trap"
 //

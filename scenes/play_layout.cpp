@@ -66,6 +66,13 @@ Pad* BuildPad(engine::Scene& scene) {
   pad->SPRITE_BTN_RIGHT_ON = Cell(sheet, 3);
   pad->SPRITE_BTN_JUMP_OFF = Cell(sheet, 4);
   pad->SPRITE_BTN_JUMP_ON = Cell(sheet, 5);
+  // Bands in the back colour over the view above and below the centre room, first so that
+  // the buttons and labels stand on them: the neighbouring rooms of the 3 x 3 around it would
+  // show there otherwise, and front-coloured blocks under white buttons hide them.
+  constexpr float kUnit = 180.0f / 14.0f;  // interface units per world unit
+  const float roomBottom = kWorldOriginY * kUnit, roomTop = (kWorldOriginY + 15) * kUnit;
+  Image(scene, padObj, "BandBottom", nullptr, {180, roomBottom + 135}, {0.5f, 0}, {0, -135, 0}, GameMaterials::UiBack());
+  Image(scene, padObj, "BandTop", nullptr, {180, 135 - roomTop}, {0.5f, 1}, {0, 135, 0}, GameMaterials::UiBack());
   // The buttons stand over the three touch zones, under the room.
   const float y = -135 + 16;
   pad->IMG_BTN_LEFT = Image(scene, padObj, "BtnLeft", pad->SPRITE_BTN_LEFT_OFF, {28, 28}, {0.5f, 0.5f}, {-60, y, 0},

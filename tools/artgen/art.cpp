@@ -221,15 +221,14 @@ class Parser {
         }
         img = img.Shifted(*dx, *dy);
         i += 2;
-      } else if (op == "pad" || op == "grow" || op == "holes") {
-        const int most = op == "holes" ? 1 << 20 : 64;
+      } else if (op == "pad" || op == "grow") {
         auto n = i < words.size() ? ToInt(words[i]) : std::nullopt;
-        if (!n || *n < 0 || *n > most) {
-          Fail(op + " needs a number of pixels (0 to " + std::to_string(most) + ")");
+        if (!n || *n < 0 || *n > 64) {
+          Fail(op + " needs a number of pixels (0 to 64)");
           return false;
         }
         ++i;
-        img = op == "pad" ? img.Padded(*n) : op == "grow" ? img.Grown(*n) : img.Holes(*n);
+        img = op == "pad" ? img.Padded(*n) : img.Grown(*n);
       } else if (op == "over" || op == "under" || op == "erase") {
         if (i >= words.size()) {
           Fail(op + " needs a frame index");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -107,6 +109,9 @@ TEST(ArtSource, Operations) {
       {"frame 1 draw\n put @0 1 0 mirror\nend", {"..+", "..."}},
       {"ink x 192 255\nframe 1\nxx.\n...", {"++.", "..."}},
       {"strip 1 2   // two at once\n#.. ..#\n... ...", {"#..", "..."}},
+      {"frame 1 = 0 grow 1", {"###", "##."}},
+      {"frame 1 = 0 erase 0 grow 1", {"...", "..."}},
+      {"frame 1 = 0 shift 1 0 grow 1 mirror", {"###", "###"}},
   };
   for (const Case& c : cases) {
     std::vector<Sheet> sheets;
@@ -115,6 +120,26 @@ TEST(ArtSource, Operations) {
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(Rows(sheets[0].frames.at(1)), c.rows) << c.line;
   }
+}
+
+TEST(ArtSource, FramesFromAnotherSheetInRangesPaddedAndGrown) {
+  // A second sheet made from the first: every frame 1 px larger on each side, grown by one.
+  const char* text =
+      "sheet a\ncell 3 2\nstrip 0 2\n#.. ...\n... ..#\n"
+      "sheet a_Halo\ncell 5 4\nframe 0-1 = a:0 pad 1 grow 1\nframe 2 = a:1 pad 1\n";
+  std::vector<Sheet> sheets;
+  std::string err;
+  ASSERT_TRUE(ParseArt(text, "t.art", sheets, err)) << err;
+  ASSERT_EQ(sheets.size(), 2u);
+  const Sheet& halo = sheets[1];
+  ASSERT_EQ(halo.Count(), 3);
+  EXPECT_EQ(Rows(halo.frames[0]), (std::vector<std::string>{".#...", "###..", ".#...", "....."}));
+  EXPECT_EQ(Rows(halo.frames[1]), (std::vector<std::string>{".....", "...#.", "..###", "...#."}));
+  EXPECT_EQ(Rows(halo.frames[2]), (std::vector<std::string>{".....", ".....", "...#.", "....."}));
+  // Grown by two: a disc, not a square.
+  ASSERT_TRUE(ParseArt("sheet b\ncell 5 5\nframe 0\n.....\n.....\n..#..\n.....\n.....\nframe 1 = 0 grow 2\n", "t.art",
+                       sheets, err)) << err;
+  EXPECT_EQ(Rows(sheets.back().frames[1]), (std::vector<std::string>{"..#..", ".###.", "#####", ".###.", "..#.."}));
 }
 
 TEST(ArtSource, ErrorsNameTheLine) {
@@ -134,6 +159,12 @@ TEST(ArtSource, ErrorsNameTheLine) {
       {"sheet ../x\n", "usage: sheet PATH"},
       {"sheet t\ncell 1 1\nframe 0 draw\n fill 0 0 1 1 #\n", "has no `end`"},
       {"sheet t\ncell 1 1\nbogus\n", "unknown line 'bogus'"},
+      {"sheet t\ncell 1 1\nframe 0 = u:0\n", "sheet u is not written above in this file"},
+      {"sheet u\ncell 1 1\nframe 0\n#\nsheet t\ncell 1 1\nframe 0-1 = u:0\n", "t.art:7: sheet u has no frame 1"},
+      {"sheet u\ncell 1 1\nframe 0\n#\nsheet t\ncell 3 3\nframe 0 = u:0 pad 2\n", "result is not the cell size"},
+      {"sheet t\ncell 1 1\nframe 0 = blank grow\n", "grow needs a number of pixels"},
+      {"sheet t\ncell 1 1\nframe 0 = blank pad -1\n", "pad needs a number of pixels"},
+      {"sheet t\ncell 1 1\nframe 0\n#\nframe 2-1 = 0\n", "usage: frame A-B = SOURCE"},
   };
   for (const Case& c : cases) {
     std::vector<Sheet> sheets;
@@ -189,7 +220,7 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 TEST_F(ShippedArt, SheetsHaveTheFramesTheGameShows) {
   struct Need { std::string path; int w, h, minCount; std::vector<int> drawn; };
   std::vector<Need> needs = {
-      {"block_chip_22x22", 22, 22, 40, Range(0, 39)},
+      {"block_chip_22x22", 22, 22, 80, Range(0, 79)},
       {"conveyorbelt_chip_22x22", 22, 22, 16, Range(0, 15)},
       {"needle_chip_22x22", 22, 22, 20, Range(0, 19)},
       {"Monster/bat", 22, 22, 9, Join(Range(0, 3), Range(5, 8))},
@@ -211,8 +242,12 @@ TEST_F(ShippedArt, SheetsHaveTheFramesTheGameShows) {
       {"UI/ending", 32, 32, 1, {}},
       {"UI/ending_land", 200, 24, 1, {0}},
   };
-  for (const char* k : {"Standard", "Hop", "Rapid", "Box", "Cream", "Bug", "Rabbit", "Frog", "Cat", "Zero"})
+  for (const char* k : {"Standard", "Hop", "Rapid", "Box", "Cream", "Bug", "Rabbit", "Frog", "Cat", "Zero"}) {
     needs.push_back({std::string("Slime/") + k, 22, 22, 14, Range(0, 13)});
+    needs.push_back({std::string("Slime/") + k + "_Halo", 26, 26, 14, Range(0, 13)});
+  }
+  for (const Need& m : std::vector<Need>(needs.begin() + 3, needs.begin() + 8))
+    for (const char* layer : {"_Halo", "_Rim"}) needs.push_back({m.path + layer, 26, 26, m.minCount, m.drawn});
   for (int i = 0; i <= 5; ++i) needs.push_back({"SpecialBlock/SpecialBlock_0" + std::to_string(i), 0, 0, 1, {0}});
   for (const Need& n : needs) {
     const Sheet* s = Find(n.path);
@@ -258,6 +293,77 @@ TEST_F(ShippedArt, SlimesStandOnTheBottomEdge) {
       for (int x = 0; x < img.Width(); ++x) touches |= img.At(x, img.Height() - 1).a > 0;
       EXPECT_TRUE(touches) << k << " frame " << f;
     }
+  }
+}
+
+// The outlines drawn under slimes and monsters (cells 2 px larger on every side) hold every
+// pixel of their frame, and a monster's rim lies inside its halo: an outline that missed part
+// of its picture would not part it from a block, or would show off to one side.
+TEST_F(ShippedArt, OutlinesSurroundTheirFrames) {
+  std::vector<std::pair<std::string, std::string>> pairs;  // (inner sheet, outer sheet)
+  for (const char* k : {"Standard", "Hop", "Rapid", "Box", "Cream", "Bug", "Rabbit", "Frog", "Cat", "Zero"})
+    pairs.push_back({std::string("Slime/") + k, std::string("Slime/") + k + "_Halo"});
+  for (const char* m : {"bat", "cannon", "drill", "wisp", "missile"}) {
+    pairs.push_back({std::string("Monster/") + m, std::string("Monster/") + m + "_Rim"});
+    pairs.push_back({std::string("Monster/") + m + "_Rim", std::string("Monster/") + m + "_Halo"});
+  }
+  for (const auto& [innerPath, outerPath] : pairs) {
+    const Sheet* inner = Find(innerPath);
+    const Sheet* outer = Find(outerPath);
+    ASSERT_NE(inner, nullptr) << innerPath;
+    ASSERT_NE(outer, nullptr) << outerPath;
+    ASSERT_EQ(inner->Count(), outer->Count()) << outerPath;
+    const int off = (outer->cellW - inner->cellW) / 2;
+    for (int f = 0; f < inner->Count(); ++f) {
+      const Image& a = inner->frames[static_cast<size_t>(f)];
+      const Image& b = outer->frames[static_cast<size_t>(f)];
+      int missing = 0, beyond = 0;
+      for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+          if (a.At(x, y).a > 0 && b.At(x + off, y + off).a == 0) ++missing;
+      for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) beyond += b.At(x, y).a > 0 && a.At(x - off, y - off).a == 0;
+      EXPECT_EQ(missing, 0) << outerPath << " frame " << f;
+      if (!a.Empty()) EXPECT_GT(beyond, 0) << outerPath << " frame " << f << " reaches beyond its frame";
+    }
+  }
+}
+
+// The marks the game lays over blocks: sliced frames (58-63) are empty in their middle (which
+// the game repeats over the block) and leave the block's outermost pixel clear; the lift
+// arrows 64-71 point right, up-right, up, ... down-right, and each cut (72-79) holds its arrow.
+TEST_F(ShippedArt, BlockMarksFitTheirUse) {
+  const Sheet* s = Find("block_chip_22x22");
+  ASSERT_NE(s, nullptr);
+  ASSERT_GE(s->Count(), 80);
+  const int border = 6;  // the largest corner the game slices these frames with
+  for (int f = 58; f <= 63; ++f) {
+    const Image& img = s->frames[static_cast<size_t>(f)];
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 22; ++x) {
+        const bool edge = x == 0 || y == 0 || x == 21 || y == 21;
+        const bool middle = x >= border && x < 22 - border && y >= border && y < 22 - border;
+        if (edge || middle) EXPECT_EQ(img.At(x, y).a, 0) << "frame " << f << " at " << x << "," << y;
+      }
+  }
+  for (int k = 0; k < 8; ++k) {
+    const Image& arrow = s->frames[static_cast<size_t>(64 + k)];
+    const Image& cut = s->frames[static_cast<size_t>(72 + k)];
+    // The head is the widest part: along the arrow's way, the most pixels lie ahead of the
+    // middle, and looking the other way they lie behind it.
+    const float angle = k * 3.14159265f / 4;
+    const float ux = std::cos(angle), uy = -std::sin(angle);  // picture rows go down
+    std::map<int, int> across;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 22; ++x) {
+        if (arrow.At(x, y).a == 0) continue;
+        ++across[static_cast<int>(std::lround((x + 0.5f - 11) * ux + (y + 0.5f - 11) * uy))];
+        EXPECT_GT(cut.At(x, y).a, 0) << "cut " << 72 + k << " misses " << x << "," << y;
+      }
+    ASSERT_FALSE(across.empty()) << "arrow " << 64 + k;
+    const auto widest = std::max_element(across.begin(), across.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GT(widest->first, 0) << "arrow " << 64 + k << " points the other way";
   }
 }
 

@@ -81,37 +81,4 @@ Image Image::Grown(int r) const {
   return o;
 }
 
-Image Image::Holes(int maxSize) const {
-  Image o(w_, h_);
-  std::vector<int> group(px_.size(), -1);
-  std::vector<int> stack, members;
-  for (int start = 0; start < w_ * h_; ++start) {
-    if (px_[start].a != 0 || group[start] >= 0) continue;
-    // One group of transparent pixels, four-way connected.
-    members.clear();
-    stack.assign(1, start);
-    group[start] = start;
-    bool edge = false;
-    while (!stack.empty()) {
-      const int i = stack.back();
-      stack.pop_back();
-      members.push_back(i);
-      const int x = i % w_, y = i / w_;
-      edge |= x == 0 || y == 0 || x == w_ - 1 || y == h_ - 1;
-      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& n : next) {
-        if (!Inside(n[0], n[1])) continue;
-        const int j = n[1] * w_ + n[0];
-        if (px_[j].a == 0 && group[j] < 0) {
-          group[j] = start;
-          stack.push_back(j);
-        }
-      }
-    }
-    if (edge || static_cast<int>(members.size()) > maxSize) continue;
-    for (int i : members) o.px_[static_cast<size_t>(i)] = Rgba{255, 255, 255, 255};
-  }
-  return o;
-}
-
 }  // namespace artgen

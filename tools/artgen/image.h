@@ -39,9 +39,6 @@ class Image {
   // The shape (every pixel that is not transparent) grown by r pixels in every direction
   // (within a circle of radius r), all of it in opaque white.
   Image Grown(int r) const;
-  // The holes of the shape: every group of transparent pixels (side by side) that does not
-  // reach the picture's edge and has at most maxSize pixels, in opaque white; nothing else.
-  Image Holes(int maxSize) const;
 
  private:
   int w_ = 0, h_ = 0;

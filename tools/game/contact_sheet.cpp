@@ -65,8 +65,8 @@ legend b blink time=99 solid=50 phase=60 sprite=dashed
 legend c onoff time=99 on=50 phase=0 sprite=switch
 legend d onoff time=99 on=50 phase=60 sprite=switch
 ..............
-..............
-..............
+.............S
+.............#
 ..............
 ...........u..
 .mm.rr..kk.u..
@@ -81,7 +81,7 @@ gggggggggggggg
 gggggggggggggg
 )";
 const char* const kBlocksLabels[] = {"BLINK ON", "BLINK OFF", "ON/OFF ON", "ON/OFF OFF",
-                                     "LIFT UP",  "LIFT RIGHT", "LIFT SLANT", "LIFT SLANT",
+                                     "LIFT UP",  "LIFT RIGHT", "SLANT UP",  "SLANT DOWN",
                                      "MOVING",   "TURNING",   "BELT",      "BELT UP"};
 
 // Things that kill, carry or stand about, and the slime.
@@ -361,7 +361,9 @@ int RunContactSheet(const std::vector<std::string>& args, std::ostream& out, std
   }
   if (sets.empty())
     for (int set = 0; set < ColorSetId::NUM; ++set) sets.push_back(set);
-  const auto tmp = std::filesystem::temp_directory_path() / "goopwell-contact-sheet";
+  // The shots go to a folder beside the sheet (so that sheets made at once do not meet), which
+  // goes again at the end; the game's save files land there too, never in the player's.
+  const std::filesystem::path tmp = outFile + ".shots";
   std::error_code ec;
   std::filesystem::create_directories(tmp, ec);
   engine::SetUserDataDir(tmp.string());
@@ -377,12 +379,17 @@ int RunContactSheet(const std::vector<std::string>& args, std::ostream& out, std
                 GameMaterials::UiFront(), GameMaterials::UiAccent());
   app.Start("Showcase");
   Run run{app, parts, tmp, sets};
+  int rc;
   if (kind == "blocks")
-    return KindsSheet(run, kBlocksRoom, kBlocksLabels, std::size(kBlocksLabels), outFile, scale, out, err);
-  if (kind == "things")
-    return KindsSheet(run, kThingsRoom, kThingsLabels, std::size(kThingsLabels), outFile, scale, out, err);
-  if (kind == "slime") return SlimeSheet(run, outFile, scale, out, err);
-  return BusySheet(run, outFile, out, err);
+    rc = KindsSheet(run, kBlocksRoom, kBlocksLabels, std::size(kBlocksLabels), outFile, scale, out, err);
+  else if (kind == "things")
+    rc = KindsSheet(run, kThingsRoom, kThingsLabels, std::size(kThingsLabels), outFile, scale, out, err);
+  else if (kind == "slime")
+    rc = SlimeSheet(run, outFile, scale, out, err);
+  else
+    rc = BusySheet(run, outFile, out, err);
+  std::filesystem::remove_all(tmp, ec);
+  return rc;
 }
 
 }  // namespace gw
