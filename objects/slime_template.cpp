@@ -44,8 +44,9 @@ UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldMan
   sr->drawSize = {1, 1};
   sr->sortingOrder = 40;
   slime->SPRITE_PIC = sr;
-  // The halo: the picture's frame grown by a pixel, in the back colour, just under it. Its
-  // cells are 2 px larger on every side (26 x 26), so it reaches a pixel into the floor too.
+  // The halo: the picture's frame grown by two pixels, in the back colour, just under it. Its
+  // cells are 2 px larger on every side (26 x 26), so it reaches into the floor too and parts
+  // the slime from blocks of its own colour.
   engine::Object* halo = scene.CreateObject("Halo", pic);
   auto* hr = halo->AddComponent<engine::SpriteRenderer>();
   hr->material = GameMaterials::ObjBack();

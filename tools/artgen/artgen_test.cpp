@@ -324,7 +324,9 @@ TEST_F(ShippedArt, OutlinesSurroundTheirFrames) {
       for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x) beyond += b.At(x, y).a > 0 && a.At(x - off, y - off).a == 0;
       EXPECT_EQ(missing, 0) << outerPath << " frame " << f;
-      if (!a.Empty()) EXPECT_GT(beyond, 0) << outerPath << " frame " << f << " reaches beyond its frame";
+      if (!a.Empty()) {
+        EXPECT_GT(beyond, 0) << outerPath << " frame " << f << " reaches beyond its frame";
+      }
     }
   }
 }
@@ -343,7 +345,9 @@ TEST_F(ShippedArt, BlockMarksFitTheirUse) {
       for (int x = 0; x < 22; ++x) {
         const bool edge = x == 0 || y == 0 || x == 21 || y == 21;
         const bool middle = x >= border && x < 22 - border && y >= border && y < 22 - border;
-        if (edge || middle) EXPECT_EQ(img.At(x, y).a, 0) << "frame " << f << " at " << x << "," << y;
+        if (edge || middle) {
+          EXPECT_EQ(img.At(x, y).a, 0) << "frame " << f << " at " << x << "," << y;
+        }
       }
   }
   for (int k = 0; k < 8; ++k) {

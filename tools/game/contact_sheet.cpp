@@ -125,7 +125,7 @@ const char* const kThingsLabels[] = {"MISSILE", "STAR",   "GOAL", "SLIME",      
 struct SlimeFloor {
   const char* label;
   const char* legend;  // the floor's binding for key 'x'
-  const char* extra;   // more rows of the room above the floor ("" for none), as a source fragment
+  const char* extra;   // "corner": a wall beside the slime and a ceiling over it; "sign": a walk-through sign behind it
 };
 const SlimeFloor kSlimeFloors[] = {
     {"GROUND TOP", "block sprite=ground-top", ""},
