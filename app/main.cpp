@@ -33,9 +33,11 @@
 #include "scenes/scene_layouts.h"
 #include "scenes/scene_names.h"
 #include "core/category_id.h"
+#include "progress/game_settings.h"
 #include "progress/random_manager.h"
 #include "world/stage_master.h"
 #include "world/game_scene_manager.h"
+#include "world/window_keeper.h"
 #include "tools/game/save_tool.h"
 #include "tools/game/stage_tool.h"
 #include "tools/game/contact_sheet.h"
@@ -254,6 +256,8 @@ int RunHeadless(const Options& o) {
     }
     platform.SetScript(std::make_unique<engine::ScriptPlayer>(std::move(commands)));
   }
+  // This machine's keys, motion and window, beside the save files.
+  gw::GameSettings::Instance().Load(engine::UserDataDir());
   // Without a script or a frame count a headless run lasts ten seconds.
   platform.SetFrameLimit(o.frames >= 0 ? o.frames : (o.script.empty() ? 600 : -1));
   engine::App app(platform);
@@ -268,6 +272,7 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
+  gw::GameSettings::Instance().Load(engine::UserDataDir());
   engine::sdl::WindowConfig window;
   window.title = "Goop Well";
   window.iconFile = engine::ResolveAssetPath("Icons/goopwell_128", ".png").value_or("");
@@ -276,6 +281,7 @@ int RunWindow(const Options& o) {
     std::fprintf(stderr, "goopwell: cannot open a window (try --headless)\n");
     return 1;
   }
+  gw::ApplySavedWindowMode(*platform);
   engine::App app(*platform);
   app.Start(o.sampleScene ? gw::kSampleScene : gw::kPreTitleScene);
   while (app.AdvanceFrame(platform->WaitForNextFrame(app.GetTargetFrameRate()))) {

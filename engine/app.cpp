@@ -58,6 +58,8 @@ void App::Start(const std::string& firstScene) { mScene.LoadSceneNow(firstScene)
 
 Vec2 App::ScreenSize() const { return mPlatform.ScreenSize(); }
 
+std::string App::KeyName(Key k) const { return mPlatform.KeyName(k); }
+
 void App::OpenUrl(const std::string& url) { mPlatform.OpenUrl(url); }
 
 void App::SetClipboardText(const std::string& text) { mPlatform.SetClipboardText(text); }
@@ -76,6 +78,7 @@ bool App::AdvanceFrame(float deltaTime) {
   in.prevHeld = in.held;
   bool closed = false;
   mPlatform.PollInput(in, closed);
+  NoteKeyDevice(in);
   if (closed || gQuitSignal) mQuit = true;
   if (!mMultiTouch && in.touches.size() > 1) in.touches.resize(1);
   if (std::string shot = mPlatform.TakeScreenshotRequest(); !shot.empty()) mScreenshotFile = shot;

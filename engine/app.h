@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/draw_list.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/ui_events.h"
 
@@ -48,6 +49,8 @@ class App {
   void SetClipboardText(const std::string& text);
   ShareResult Share(const std::string& text, const std::string& link, const std::string& imageFile);
   Vec2 ScreenSize() const;
+  // A key's name as the platform shows it to the player.
+  std::string KeyName(Key k) const;
   // Our splash: a short logo screen over the first scene.
   bool IsSplashFinished() const { return mSplashLeft <= 0; }
   void SetSplashTime(float seconds) { mSplashLeft = seconds; }

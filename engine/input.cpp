@@ -9,6 +9,20 @@ InputState& Input::State() {
   return state;
 }
 
+Key Input::FirstKeyDown(KeyDevice device) {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    const Key k = static_cast<Key>(i);
+    if (DeviceOf(k) == device && GetKeyDown(k)) return k;
+  }
+  return Key::Count;
+}
+
+void NoteKeyDevice(InputState& state) {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+    if (state.held[static_cast<size_t>(i)] && !state.prevHeld[static_cast<size_t>(i)])
+      state.lastKeyDevice = DeviceOf(static_cast<Key>(i));
+}
+
 void FingerTracker::Down(int id, Vec2 pos) {
   for (Finger& f : mFingers)
     if (f.id == id && !f.ended) {

@@ -5,6 +5,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/input.h"
+#include "engine/key_names.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -16,6 +17,14 @@ enum class ShareResult {
   NotAvailable,        // the platform has none: the caller shares its own way
   ShareSheet,          // the system's share sheet took them
   CopiedAndDownloaded  // the text and link went to the clipboard, the picture to a download
+};
+
+// The game window: full screen or not, and its size when it is not (0: the platform's own
+// choice).
+struct WindowMode {
+  bool fullscreen = false;
+  int width = 0;
+  int height = 0;
 };
 
 class Platform {
@@ -46,8 +55,17 @@ class Platform {
   // The application lost (true) or regained (false) the user's attention since the last poll;
   // -1 when nothing changed.
   virtual int TakePauseChange() { return -1; }
+  // A key's name as the player sees it: the keyboard's own layout, the controller's labels.
+  virtual std::string KeyName(Key k) const { return DefaultKeyName(k); }
+  // The window's mode now, and a request to change it (a platform without a window keeps
+  // what it is given, so that the game reads back what it asked for).
+  virtual WindowMode GetWindowMode() const { return mWindowMode; }
+  virtual void SetWindowMode(const WindowMode& mode) { mWindowMode = mode; }
   // A picture file asked for by an input script in this frame, or empty.
   virtual std::string TakeScreenshotRequest() { return {}; }
+
+ protected:
+  WindowMode mWindowMode;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/key_names.h"
+
 namespace engine {
 namespace {
 
@@ -50,17 +52,13 @@ const Zone* FindZone(const std::string& name) {
 }  // namespace
 
 std::optional<Key> ScriptKeyByName(const std::string& name) {
-  static const std::map<std::string, Key> keys = {
-      {"left", Key::Left},     {"right", Key::Right}, {"jump", Key::Up},        {"up", Key::Up},
-      {"down", Key::Down},     {"back", Key::Escape}, {"escape", Key::Escape},  {"z", Key::Z},
-      {"x", Key::X},           {"m", Key::M},         {"space", Key::Space},    {"return", Key::Return},
-      {"enter", Key::Return},  {"i", Key::I},         {"r", Key::R},            {"tab", Key::Tab},
-      {"pad-left", Key::PadLeft}, {"pad-right", Key::PadRight}, {"pad-up", Key::PadUp},
-      {"pad-down", Key::PadDown}, {"pad-a", Key::PadA}, {"pad-b", Key::PadB},   {"pad-start", Key::PadStart},
-  };
-  auto it = keys.find(name);
-  if (it == keys.end()) return std::nullopt;
-  return it->second;
+  // A few words of the game's own, then every key by its script word (engine/key_names.cpp).
+  static const std::map<std::string, Key> aliases = {
+      {"jump", Key::Up}, {"back", Key::Escape}, {"enter", Key::Return}};
+  if (auto it = aliases.find(name); it != aliases.end()) return it->second;
+  const Key k = KeyFromScriptName(name);
+  if (k == Key::Count) return std::nullopt;
+  return k;
 }
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptError& error) {

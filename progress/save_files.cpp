@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "progress/key_bindings.h"
 #include "progress/nrbf.h"
 
 namespace gw {
@@ -32,7 +33,21 @@ constexpr nrbf::MemberShape SCORE_MEMBERS[] = {
     {"mLongArray", nrbf::MemberType::CHAR_ARRAY},
     {"mHardArray", nrbf::MemberType::CHAR_ARRAY},
 };
+constexpr nrbf::MemberShape SETTINGS_MEMBERS[] = {
+    {"mVersion", nrbf::MemberType::INT32},        {"mReducedMotion", nrbf::MemberType::INT32},
+    {"mFullscreen", nrbf::MemberType::INT32},     {"mWindowWidth", nrbf::MemberType::INT32},
+    {"mWindowHeight", nrbf::MemberType::INT32},   {"mKeyLeft0", nrbf::MemberType::INT32},
+    {"mKeyLeft1", nrbf::MemberType::INT32},       {"mPadLeft0", nrbf::MemberType::INT32},
+    {"mPadLeft1", nrbf::MemberType::INT32},       {"mKeyRight0", nrbf::MemberType::INT32},
+    {"mKeyRight1", nrbf::MemberType::INT32},      {"mPadRight0", nrbf::MemberType::INT32},
+    {"mPadRight1", nrbf::MemberType::INT32},      {"mKeyJump0", nrbf::MemberType::INT32},
+    {"mKeyJump1", nrbf::MemberType::INT32},       {"mPadJump0", nrbf::MemberType::INT32},
+    {"mPadJump1", nrbf::MemberType::INT32},       {"mKeyBack0", nrbf::MemberType::INT32},
+    {"mKeyBack1", nrbf::MemberType::INT32},       {"mPadBack0", nrbf::MemberType::INT32},
+    {"mPadBack1", nrbf::MemberType::INT32},
+};
 constexpr nrbf::RecordShape SYSTEM_SHAPE{"SystemSaveData", SYSTEM_MEMBERS};
+constexpr nrbf::RecordShape SETTINGS_SHAPE{"GoopWellSettings", SETTINGS_MEMBERS};
 constexpr nrbf::RecordShape PLAY_SHAPE{"PlaySaveData", PLAY_MEMBERS};
 constexpr nrbf::RecordShape SCORE_SHAPE{"ScoreSaveData", SCORE_MEMBERS};
 
@@ -41,6 +56,15 @@ std::array<int32_t*, 14> SystemFields(SystemSaveData& d) {
   return {&d.mLanguageValue, &d.mVolumeSe,      &d.mVolumeBgm,    &d.mSlimeId,      &d.mColorSet,
           &d.mMyColorBack,   &d.mMyColorFront,  &d.mMyColorAccent, &d.mMyBgmColorSet, &d.mTotalPlayTime,
           &d.mAdClearCount,  &d.mAdStarCount,   &d.mAdInterCount, &d.mDeathCount};
+}
+// The settings record's fields in member order: the plain values, then the binding slots by
+// action, device and slot.
+std::vector<int32_t*> SettingsFields(SettingsData& d) {
+  std::vector<int32_t*> f = {&d.mVersion, &d.mReducedMotion, &d.mFullscreen, &d.mWindowWidth, &d.mWindowHeight};
+  for (auto& devices : d.mBinding)
+    for (auto& slots : devices)
+      for (int32_t& code : slots) f.push_back(&code);
+  return f;
 }
 std::array<ScoreArray*, 4> ScoreFields(ScoreSaveData& d) {
   return {&d.mShortArray, &d.mMiddleArray, &d.mLongArray, &d.mHardArray};
@@ -188,6 +212,24 @@ std::optional<std::vector<uint8_t>> EncodeSaveRecord(const ScoreSaveData& data) 
   return nrbf::WriteRecord(SCORE_SHAPE, values);
 }
 
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const SettingsData& data) {
+  SettingsData copy = data;
+  std::vector<nrbf::MemberValue> values;
+  for (int32_t* field : SettingsFields(copy)) values.push_back({*field, std::nullopt});
+  return nrbf::WriteRecord(SETTINGS_SHAPE, values);
+}
+
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, SettingsData& out, std::string& error) {
+  std::vector<nrbf::MemberValue> values;
+  if (!nrbf::ReadRecord(bytes, SETTINGS_SHAPE, values, error)) return false;
+  SettingsData data;
+  const auto fields = SettingsFields(data);
+  for (size_t i = 0; i < fields.size(); ++i) *fields[i] = values[i].int32;
+  SanitizeBindings(data);
+  out = data;
+  return true;
+}
+
 bool DecodeSaveRecord(std::span<const uint8_t> bytes, SystemSaveData& out, std::string& error) {
   std::vector<nrbf::MemberValue> values;
   if (!nrbf::ReadRecord(bytes, SYSTEM_SHAPE, values, error)) return false;
@@ -222,6 +264,7 @@ std::string_view GetSaveKindName(SaveKind kind) {
     case SaveKind::SYSTEM: return "system";
     case SaveKind::PLAY: return "play";
     case SaveKind::SCORE: return "score";
+    case SaveKind::SETTINGS: return "settings";
   }
   return "";
 }
@@ -291,6 +334,12 @@ SaveSource SaveFiles::Load(PlaySaveData& out) const {
   return source;
 }
 
+SaveSource SaveFiles::Load(SettingsData& out) const {
+  const SaveSource source = LoadRecord(SaveKind::SETTINGS, out);
+  if (source == SaveSource::DEFAULTS) out.InitSettingsData();
+  return source;
+}
+
 SaveSource SaveFiles::Load(ScoreSaveData& out) const {
   const SaveSource source = LoadRecord(SaveKind::SCORE, out);
   if (source == SaveSource::DEFAULTS) out.InitScoreSaveData();
@@ -332,6 +381,7 @@ std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const Record& data,
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const SystemSaveData&, std::string&);
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const PlaySaveData&, std::string&);
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const ScoreSaveData&, std::string&);
+template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const SettingsData&, std::string&);
 
 // The new record goes into a temporary file first; the main file, when it holds a readable
 // record, becomes the backup (one rename, which replaces the old backup); then the temporary
@@ -382,6 +432,7 @@ bool SaveFiles::SaveRecord(SaveKind kind, const Record& data) const {
 bool SaveFiles::Save(const SystemSaveData& data) const { return SaveRecord(SaveKind::SYSTEM, data); }
 bool SaveFiles::Save(const PlaySaveData& data) const { return SaveRecord(SaveKind::PLAY, data); }
 bool SaveFiles::Save(const ScoreSaveData& data) const { return SaveRecord(SaveKind::SCORE, data); }
+bool SaveFiles::Save(const SettingsData& data) const { return SaveRecord(SaveKind::SETTINGS, data); }
 
 void SaveFiles::Delete(SaveKind kind) const {
   DeleteGameSaveData(GetPath(kind, false));

@@ -1,8 +1,10 @@
 #pragma once
-// The three save files in one directory, each with a backup copy:
-//   goopwell_system.bytes  goopwell_system_bk.bytes
-//   goopwell_play.bytes    goopwell_play_bk.bytes
-//   goopwell_score.bytes   goopwell_score_bk.bytes
+// The three save files in one directory, each with a backup copy, and beside them the
+// settings of this machine (keys, motion, window), written the same way:
+//   goopwell_system.bytes    goopwell_system_bk.bytes
+//   goopwell_play.bytes      goopwell_play_bk.bytes
+//   goopwell_score.bytes     goopwell_score_bk.bytes
+//   goopwell_settings.bytes  goopwell_settings_bk.bytes
 // Loading takes the main file, else the backup, else the record's defaults; only regular files
 // are read, without blocking. Saving writes the new record to a temporary file beside them
 // (goopwell_system.bytes.tmp, flushed to disk), moves a readable main file to the backup name
@@ -18,14 +20,15 @@
 
 #include "progress/play_save_data.h"
 #include "progress/score_save_data.h"
+#include "progress/settings_data.h"
 #include "progress/system_save_data.h"
 
 namespace gw {
 
-enum class SaveKind { SYSTEM, PLAY, SCORE };
+enum class SaveKind { SYSTEM, PLAY, SCORE, SETTINGS };
 enum class SaveSource { MAIN, BACKUP, DEFAULTS };
 
-std::string_view GetSaveKindName(SaveKind kind);        // "system", "play", "score"
+std::string_view GetSaveKindName(SaveKind kind);        // "system", "play", "score", "settings"
 std::string_view GetSaveSourceName(SaveSource source);  // "main", "backup", "defaults"
 
 // The records in the file format. Encoding fails only for a score array holding a char that
@@ -33,9 +36,12 @@ std::string_view GetSaveSourceName(SaveSource source);  // "main", "backup", "de
 std::optional<std::vector<uint8_t>> EncodeSaveRecord(const SystemSaveData& data);
 std::optional<std::vector<uint8_t>> EncodeSaveRecord(const PlaySaveData& data);
 std::optional<std::vector<uint8_t>> EncodeSaveRecord(const ScoreSaveData& data);
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const SettingsData& data);
 bool DecodeSaveRecord(std::span<const uint8_t> bytes, SystemSaveData& out, std::string& error);
 bool DecodeSaveRecord(std::span<const uint8_t> bytes, PlaySaveData& out, std::string& error);
 bool DecodeSaveRecord(std::span<const uint8_t> bytes, ScoreSaveData& out, std::string& error);
+// The settings record; slots naming no key of their device are emptied.
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, SettingsData& out, std::string& error);
 
 class SaveFiles {
  public:
@@ -54,12 +60,14 @@ class SaveFiles {
   SaveSource Load(SystemSaveData& out) const;
   SaveSource Load(PlaySaveData& out) const;
   SaveSource Load(ScoreSaveData& out) const;
+  SaveSource Load(SettingsData& out) const;
 
   // The backup-first save; false (and a log line) when it did not complete. A record that
   // would not load again (larger than MAX_FILE_SIZE, an unwritable char) is not written.
   bool Save(const SystemSaveData& data) const;
   bool Save(const PlaySaveData& data) const;
   bool Save(const ScoreSaveData& data) const;
+  bool Save(const SettingsData& data) const;
 
   // The bytes Save would write, or nothing with the reason when the reader would refuse them.
   template <class Record>

@@ -1,11 +1,17 @@
 #include "world/base_scene_manager.h"
 
-#include "engine/input.h"
+#include "core/game_action.h"
+#include "engine/app.h"
+#include "engine/input_actions.h"
+#include "progress/game_settings.h"
 #include "progress/global.h"
+#include "world/window_keeper.h"
 
 namespace gw {
 
 void BaseSceneManager::Start() {
+  // Every scene reads the keys through the bindings of the settings.
+  GameSettings::Instance().ApplyKeys();
   mTimeMeter = 0;
   mEscapeKeyFlg = false;
   SubStart();
@@ -27,15 +33,15 @@ void BaseSceneManager::FrameStep(float deltaTime) {
   mEscapeKeyFlg = held;
 }
 
-bool BaseSceneManager::IsBackKeyHeld() const {
-  using engine::Input;
-  using engine::Key;
-  return Input::GetKey(Key::Escape) || Input::GetKey(Key::PadB) || Input::GetKey(Key::PadBack);
+bool BaseSceneManager::IsBackKeyHeld() const { return engine::Actions::Get(ActionNumber(GameAction::BACK)); }
+
+void BaseSceneManager::OnApplicationQuit() {
+  Global::Instance().SaveSystemSD();
+  if (engine::App::HasCurrent()) RememberWindowMode(engine::App::Current().GetPlatform());
 }
 
-void BaseSceneManager::OnApplicationQuit() { Global::Instance().SaveSystemSD(); }
-
 void BaseSceneManager::OnPauseChanged(bool paused) {
+  if (paused && engine::App::HasCurrent()) RememberWindowMode(engine::App::Current().GetPlatform());
   if (paused) SubOnPauseAction();
   else SubOnResumeAction();
 }

@@ -26,8 +26,8 @@ class BaseSceneManager : public engine::Component {
   virtual void SubOnResumeAction() {}
   virtual void SubBackKeyAction() {}
 
-  // Whether the back key is held now (the device's back button comes in as Escape; the
-  // controller's B and Back buttons count too).
+  // Whether a key of the back action is held now (by default Escape, which the device's back
+  // button comes in as, and the controller's B and Back buttons).
   virtual bool IsBackKeyHeld() const;
 
   void Awake() override { SubAwake(); }

@@ -1,8 +1,10 @@
 #include "world/game_scene_manager.h"
 
+#include "core/game_action.h"
 #include "engine/app.h"
 #include "engine/camera.h"
 #include "engine/input.h"
+#include "engine/input_actions.h"
 #include "present/audio_manager.h"
 #include "progress/back_camera.h"
 #include "progress/color_set_master.h"
@@ -110,11 +112,12 @@ void GameSceneManager::UpdateTouchInput() {
       }
     }
   }
-  // On the desktop the keys and a controller count as well: Z or Left for left, X or Right
-  // for right, M or Up for jump.
-  left = left || Input::GetKey(Key::Z) || Input::GetKey(Key::Left) || Input::GetKey(Key::PadLeft);
-  right = right || Input::GetKey(Key::X) || Input::GetKey(Key::Right) || Input::GetKey(Key::PadRight);
-  jump = jump || Input::GetKey(Key::M) || Input::GetKey(Key::Up) || Input::GetKey(Key::PadA);
+  // On the desktop the keys and a controller count as well, through the bindings of the
+  // settings (by default Z or Left for left, X or Right for right, M or Up for jump).
+  using engine::Actions;
+  left = left || Actions::Get(ActionNumber(GameAction::LEFT));
+  right = right || Actions::Get(ActionNumber(GameAction::RIGHT));
+  jump = jump || Actions::Get(ActionNumber(GameAction::JUMP));
   mInputData.UpdateInput(left, right, jump);
   if (Global::Instance().IsDebug()) InputEdit();
 }

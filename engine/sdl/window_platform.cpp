@@ -1,11 +1,13 @@
 #include "engine/sdl/window_platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/sdl/sdl_keys.h"
 
 namespace engine::sdl {
 namespace {
@@ -51,6 +53,7 @@ WindowPlatform::WindowPlatform(const WindowConfig& config) {
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i) && !mController) mController = SDL_GameControllerOpen(i);
   mStart = mLastFrame = SDL_GetPerformanceCounter();
+  NoteWindowedSize();
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -91,24 +94,8 @@ Vec2 WindowPlatform::ToScreen(int wx, int wy) const {
 }
 
 void WindowPlatform::SetKey(SDL_Keycode key, bool down) {
-  Key k;
-  switch (key) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: k = Key::Escape; break;
-    case SDLK_LEFT: k = Key::Left; break;
-    case SDLK_RIGHT: k = Key::Right; break;
-    case SDLK_UP: k = Key::Up; break;
-    case SDLK_DOWN: k = Key::Down; break;
-    case SDLK_z: k = Key::Z; break;
-    case SDLK_x: k = Key::X; break;
-    case SDLK_m: k = Key::M; break;
-    case SDLK_SPACE: k = Key::Space; break;
-    case SDLK_RETURN: case SDLK_KP_ENTER: k = Key::Return; break;
-    case SDLK_i: k = Key::I; break;
-    case SDLK_r: k = Key::R; break;
-    case SDLK_TAB: k = Key::Tab; break;
-    case SDLK_F11: k = Key::F11; break;
-    default: return;
-  }
+  const Key k = KeyOfSdl(key == SDLK_AC_BACK ? SDLK_ESCAPE : key == SDLK_KP_ENTER ? SDLK_RETURN : key);
+  if (k == Key::Count) return;
   const int i = static_cast<int>(k);
   if (down) {
     mKeys[i] = true;
@@ -122,8 +109,52 @@ void WindowPlatform::SetKey(SDL_Keycode key, bool down) {
 }
 
 void WindowPlatform::ToggleFullscreen() {
-  mFullscreen = !mFullscreen;
-  SDL_SetWindowFullscreen(mWindow, mFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  WindowMode mode = GetWindowMode();
+  mode.fullscreen = !mode.fullscreen;
+  SetWindowMode(mode);
+}
+
+void WindowPlatform::NoteWindowedSize() {
+  if (mFullscreen || !mWindow || (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+  SDL_GetWindowSize(mWindow, &mWindowedW, &mWindowedH);
+}
+
+WindowMode WindowPlatform::GetWindowMode() const { return {mFullscreen, mWindowedW, mWindowedH}; }
+
+void WindowPlatform::SetWindowMode(const WindowMode& mode) {
+  if (!mWindow) return;
+  if (mode.width >= 240 && mode.height >= 360 && (mode.width != mWindowedW || mode.height != mWindowedH)) {
+    // A size from another screen is kept within this one.
+    int w = mode.width, h = mode.height;
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(mWindow), &dm) == 0) {
+      w = std::min(w, dm.w);
+      h = std::min(h, dm.h);
+    }
+    if (mFullscreen) SDL_SetWindowFullscreen(mWindow, 0);
+    SDL_SetWindowSize(mWindow, w, h);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    mWindowedW = w;
+    mWindowedH = h;
+    if (mFullscreen) SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  if (mode.fullscreen != mFullscreen) {
+    if (mode.fullscreen) NoteWindowedSize();
+    mFullscreen = mode.fullscreen;
+    SDL_SetWindowFullscreen(mWindow, mFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+}
+
+std::string WindowPlatform::KeyName(Key k) const {
+  if (DeviceOf(k) == KeyDevice::Keyboard) {
+    // The name of the symbol on the key, as the keyboard's layout has it.
+    const SDL_Keycode code = SdlOfKey(k);
+    const char* name = code != SDLK_UNKNOWN ? SDL_GetKeyName(code) : "";
+    std::string upper;
+    for (const char* c = name; *c; ++c) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    return upper.empty() ? DefaultKeyName(k) : upper;
+  }
+  return ControllerButtonName(mController, k);
 }
 
 void WindowPlatform::PollInput(InputState& state, bool& quit) {
@@ -178,6 +209,7 @@ void WindowPlatform::PollInput(InputState& state, bool& quit) {
         }
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowedSize();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mPauseChange = 1;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mPauseChange = 0;
         break;
@@ -199,6 +231,12 @@ void WindowPlatform::PollInput(InputState& state, bool& quit) {
     mPad[static_cast<int>(Key::PadY)] = btn(SDL_CONTROLLER_BUTTON_Y);
     mPad[static_cast<int>(Key::PadStart)] = btn(SDL_CONTROLLER_BUTTON_START);
     mPad[static_cast<int>(Key::PadBack)] = btn(SDL_CONTROLLER_BUTTON_BACK);
+    mPad[static_cast<int>(Key::PadLeftShoulder)] = btn(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    mPad[static_cast<int>(Key::PadRightShoulder)] = btn(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    mPad[static_cast<int>(Key::PadLeftStick)] = btn(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    mPad[static_cast<int>(Key::PadRightStick)] = btn(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+    mPad[static_cast<int>(Key::PadLeftTrigger)] = SDL_GameControllerGetAxis(mController, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 16000;
+    mPad[static_cast<int>(Key::PadRightTrigger)] = SDL_GameControllerGetAxis(mController, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 16000;
   }
   for (size_t i = 0; i < mKeys.size(); ++i) state.held[i] = mKeys[i] || mPad[i];
   for (size_t i = 0; i < mKeys.size(); ++i) {

@@ -29,6 +29,9 @@ class WindowPlatform : public Platform {
   bool IsHeadless() const override { return false; }
   double Now() const override;
   float WaitForNextFrame(int targetFps) override;
+  std::string KeyName(Key k) const override;
+  WindowMode GetWindowMode() const override;
+  void SetWindowMode(const WindowMode& mode) override;
   int TakePauseChange() override {
     const int p = mPauseChange;
     mPauseChange = -1;
@@ -45,6 +48,8 @@ class WindowPlatform : public Platform {
   Vec2 ToScreen(int wx, int wy) const;
   void SetKey(SDL_Keycode key, bool down);
   void ToggleFullscreen();
+  // Remembers the size of the window while it is not full screen.
+  void NoteWindowedSize();
 
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
@@ -62,6 +67,7 @@ class WindowPlatform : public Platform {
   Uint64 mLastFrame = 0;
   int mPauseChange = -1;
   bool mFullscreen = false;
+  int mWindowedW = 0, mWindowedH = 0;
 };
 
 }  // namespace engine::sdl
