@@ -1,5 +1,7 @@
 #include "progress/global.h"
 
+#include "progress/ui_palette.h"
+
 #include "engine/system_info.h"
 
 namespace gw {
@@ -82,12 +84,14 @@ void Global::SetMaterialColor(engine::Color back, engine::Color front, engine::C
   const auto paint = [](engine::Material* material, engine::Color color) {
     if (material != nullptr) material->color = color;
   };
+  // The stage objects take the set's colours; the interface their readable variant.
+  const UiPalette ui = MakeUiPalette(back, front, accent);
   paint(mMaterialObjBack, back);
-  paint(mMaterialUiBack, back);
+  paint(mMaterialUiBack, ui.back);
   paint(mMaterialObjFront, front);
-  paint(mMaterialUiFront, front);
+  paint(mMaterialUiFront, ui.front);
   paint(mMaterialObjAccent, accent);
-  paint(mMaterialUiAccent, accent);
+  paint(mMaterialUiAccent, ui.accent);
 }
 
 }  // namespace gw

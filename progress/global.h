@@ -53,7 +53,8 @@ class Global {
 
   void SetMaterial(engine::Material* objBack, engine::Material* objFront, engine::Material* objAccent,
                    engine::Material* uiBack, engine::Material* uiFront, engine::Material* uiAccent);
-  // Both back materials get back, both front materials front, both accent materials accent.
+  // The object materials get back, front and accent; the interface materials the readable
+  // palette of the three (progress/ui_palette.h), which keeps every text at 4.5 : 1.
   void SetMaterialColor(engine::Color back, engine::Color front, engine::Color accent);
   engine::Material* GetUiBackMaterial() const { return mMaterialUiBack; }
   engine::Material* GetUiFrontMaterial() const { return mMaterialUiFront; }

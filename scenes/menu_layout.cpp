@@ -25,6 +25,7 @@
 #include "present/bitmap_font.h"
 #include "present/init_text.h"
 #include "progress/global.h"
+#include "progress/settings_data.h"
 #include "scenes/credit_panel.h"
 #include "scenes/play_layout.h"
 #include "scenes/scene_layouts.h"
@@ -33,6 +34,7 @@
 #include "ui/clear_board.h"
 #include "ui/color_edit_board.h"
 #include "ui/content_rect.h"
+#include "ui/key_board.h"
 #include "ui/menu_focus.h"
 #include "ui/menu_panel.h"
 #include "ui/menu_world_hooks.h"
@@ -50,6 +52,7 @@
 #include "ui/stage_select_board.h"
 #include "ui/star_board.h"
 #include "ui/star_row.h"
+#include "ui/texts.h"
 #include "ui/title_board.h"
 #include "world/world_manager.h"
 
@@ -198,6 +201,22 @@ Btn Button(Scene& scene, Object* parent, const char* name, Vec2 pos, Vec2 size, 
   return b;
 }
 
+// A small mark in the accent colour with its word in the back colour (the text and its
+// plate are one object, shown and hidden together).
+UiText* Badge(Scene& scene, Object* parent, const char* name, Vec2 pos, Vec2 size, const std::string& text) {
+  Object* o = Obj(scene, parent, name, pos);
+  auto* plate = o->AddComponent<engine::UiImage>();
+  plate->size = size;
+  plate->material = Accent();
+  plate->raycastTarget = false;
+  auto* t = o->AddComponent<UiText>();
+  t->size = size;
+  t->fontSize = kFont;
+  t->material = Back();
+  t->text = text;
+  return t;
+}
+
 template <auto Method, class T>
 void OnClick(const Btn& b, T* target) {
   b.button->onClick = Callback::To<Method>(target);
@@ -220,8 +239,14 @@ Object* CanvasRoot(Scene& scene, const char* name, int order) {
   return o;
 }
 
+// The band under a board's header: opaque, so that the header reads whatever the room holds.
+void HeaderBand(Scene& scene, Object* parent) {
+  Fill(scene, parent, "HeaderBack", {0, kHeaderY + 4}, {kScreenW, 44}, Back(), 1, false);
+}
+
 // The header of a board: the back button at the top left and the title.
 void Header(Scene& scene, Object* parent, MenuPanel* menu, const char* eng, const char* jpn) {
+  HeaderBand(scene, parent);
   Btn back = Button(scene, parent, "BtnBack", {-72, kHeaderY}, {30, 24}, "", ICON_BACK);
   OnClick<&MenuPanel::ButtonBack>(back, menu);
   Label(scene, parent, "TxtTitle", {8, kHeaderY + 2}, {120, 10}, kFont, Front(), eng, jpn);
@@ -233,7 +258,9 @@ TitleBoard* BuildTitle(Scene& scene, Object* boards, MenuPanel* menu, MenuFocus*
   Object* o = Obj(scene, boards, "TitleBoard");
   auto* title = o->AddComponent<TitleBoard>();
   title->MENU_PANEL = menu;
-  // The logo: GOOP over WELL, 32 units a letter.
+  // The logo: GOOP over WELL, 32 units a letter, on a plate of its own so that no block of
+  // the room behind shows through it; the star ratio sits on the plate's foot.
+  Panel(scene, o, "LogoPlate", {0, 51}, {146, 98});
   Object* logo = Obj(scene, o, "Logo", {0, 62});
   const int cells[8] = {0, 1, 2, 3, 4, 5, 6, 7};
   for (int i = 0; i < 8; ++i) {
@@ -251,17 +278,17 @@ TitleBoard* BuildTitle(Scene& scene, Object* boards, MenuPanel* menu, MenuFocus*
       anime->LIST_OBJ.push_back(&Image(scene, a, "Frame", {}, twinkle[f], {16, 16}, Accent())->GetObject());
     title->LIST_OBJ_ANIME.push_back(anime);
   }
-  title->TXT_STAR_RATIO = Text(scene, o, "TxtStarRatio", {0, 14}, {120, 20}, kFontBig, Accent());
+  title->TXT_STAR_RATIO = Text(scene, o, "TxtStarRatio", {0, 14}, {120, 16}, kFontBig, Accent());
   title->TXT_STAR_RATIO->GetObject().SetActive(false);
 
-  Btn start = Button(scene, o, "BtnStart", {0, -42}, {112, 30}, Global::Instance().IsEnglish() ? "START" : "スタート",
-                     ICON_PLAY);
+  Btn start = Button(scene, o, "BtnStart", {0, -42}, {112, 30}, Tx(TextId::START), ICON_PLAY);
   OnClick<&TitleBoard::ButtonStart>(start, title);
   PopIn(&start.button->GetObject(), 0.2f, 0.35f);
   focus->BTN_TITLE_START = start.button;
 
   // The version bobs with the pulse around its anchor's 48 units.
   Object* versionAnchor = Obj(scene, o, "VersionAnchor", {0, -86 - TitleBoard::VERSION_BASE_Y});
+  Fill(scene, versionAnchor, "VersionBack", {0, TitleBoard::VERSION_BASE_Y}, {48, 12}, Back(), 1, false);
   title->TXT_VERSION = Text(scene, versionAnchor, "TxtVersion", {0, TitleBoard::VERSION_BASE_Y}, {100, 10}, kFont,
                             Front());
 
@@ -317,7 +344,7 @@ CategorySelectBoard* BuildCategorySelect(Scene& scene, Object* boards, MenuPanel
   btn->MSG_PANEL = msg;
   btn->TXT_LABEL = Text(scene, b.content, "TxtLabel", {-68, 0.5f}, {90, 10}, kFont, Back(), "", UiText::Align::Left);
   btn->TXT_STAR = Text(scene, b.content, "TxtStar", {68, 0.5f}, {60, 10}, kFont, Back(), "", UiText::Align::Right);
-  btn->TXT_NEW = Text(scene, b.content, "TxtNew", {20, 0.5f}, {30, 10}, kFont, Accent(), "NEW");
+  btn->TXT_NEW = Badge(scene, b.content, "TxtNew", {22, 0.5f}, {24, 11}, Tx(TextId::NEW_MARK));
   OnClick<&CategorySelectButton::ButtonAction>(b, btn);
   PopIn(&b.button->GetObject(), 0.15f, 0.3f);
   board->LIST_SELECT_BTN.push_back(btn);
@@ -332,8 +359,9 @@ StageSelectBoard* BuildStageSelect(Scene& scene, Object* boards, MenuPanel* menu
   Object* o = Obj(scene, boards, "StageSelectBoard");
   auto* board = o->AddComponent<StageSelectBoard>();
   Object* rows = nullptr;
-  // The rows between the header and the bar.
-  board->CONTENT_RECT = BuildList(scene, o, "List", {0, -14}, {180, 186}, 15, rows);
+  // The rows between the header and the bar: six whole rows, a few units clear of the bar.
+  board->CONTENT_RECT = BuildList(scene, o, "List", {0, -11}, {180, StageSelectBoard::VIEW_ROWS * StageSelectBoard::POS_DIFF_Y},
+                                  15, rows);
   rows->SetLocalPosition({-(StageSelectBoard::POS_START_X + StageSelectBoard::POS_DIFF_X), rows->GetLocalPosition().y, 0});
 
   Btn b = Button(scene, rows, "StageButton", {StageSelectBoard::POS_START_X, 0}, {40, 27}, "");
@@ -357,7 +385,7 @@ StageSelectBoard* BuildStageSelect(Scene& scene, Object* boards, MenuPanel* menu
   menu->LIST_STAGE_SELECT_BUTTON.push_back(btn);
 
   // The header over the list's top.
-  Fill(scene, o, "HeaderBack", {0, kHeaderY + 4}, {kScreenW, 44}, Back(), 0.6f, false);
+  HeaderBand(scene, o);
   Btn back = Button(scene, o, "BtnBack", {-72, kHeaderY}, {30, 24}, "", ICON_BACK);
   OnClick<&MenuPanel::ButtonBack>(back, menu);
   board->TXT_CATEGORY_NAME = Text(scene, o, "TxtCategoryName", {8, kHeaderY + 2}, {120, 10}, kFont, Front());
@@ -392,20 +420,21 @@ ClearBoard* BuildClearBoard(Scene& scene, Object* detail, StageDetailBoard* deta
   clear->GROUP_BOARD = group;
   // The rating is laid out twice as tall as it is drawn: its holder stretches it back, so
   // that the rating at half height reads at its natural size.
-  Object* ratingHolder = Obj(scene, group, "Rating", {0, 39});
+  Object* ratingHolder = Obj(scene, group, "Rating", {0, 40});
   ratingHolder->SetLocalScale({1, 2, 1});
   clear->TXT_MSG = Text(scene, ratingHolder, "TxtMsg", {}, {160, 16}, kFontBig, Accent());
-  clear->STAR_BOARD = BuildStarBoard(scene, group, "StarBoard", {0, 18});
-  clear->IMG_SLIME = Image(scene, group, "ImgSlime", {-44, -4}, Cell("Sprites/Slime/Standard", 1), {22, 22}, Front());
-  clear->TXT_CLEAR_TIME = Text(scene, group, "TxtClearTime", {14, -4}, {90, 16}, kFontBig, Front());
-  Btn next = Button(scene, group, "BtnNextStage", {0, -27}, {132, 24}, kLater, ICON_NEXT);
+  clear->STAR_BOARD = BuildStarBoard(scene, group, "StarBoard", {0, 20});
+  // The slime stands beside the time, clear of the stars above and the button below.
+  clear->IMG_SLIME = Image(scene, group, "ImgSlime", {-44, 0}, Cell("Sprites/Slime/Standard", 1), {22, 22}, Front());
+  clear->TXT_CLEAR_TIME = Text(scene, group, "TxtClearTime", {14, 0}, {90, 16}, kFontBig, Front());
+  Btn next = Button(scene, group, "BtnNextStage", {0, -30}, {132, 24}, kLater, ICON_NEXT);
   clear->BTN_NEXT_STAGE = next.button;
   clear->TXT_BTN_NEXT_STAGE_LABEL = next.label;
   OnClick<&StageDetailBoard::ButtonNextOrBack>(next, detailBoard);
   Btn share = Button(scene, group, "BtnTweet", {62, 41}, {26, 20}, "", ICON_SHARE);
   clear->BTN_TWEET = share.button;
   OnClick<&ClearBoard::ButtonTweet>(share, clear);
-  clear->TXT_SHARE_NOTICE = Text(scene, group, "TxtShareNotice", {0, -47}, {160, 10}, kFont, Accent());
+  clear->TXT_SHARE_NOTICE = Text(scene, group, "TxtShareNotice", {0, -49}, {160, 8}, kFont, Accent());
   clear->TXT_SHARE_NOTICE->GetObject().SetActive(false);
   clear->IMG_FLASH = Fill(scene, o, "ImgFlash", {}, {164, 112}, Front(), 0, false);
   clear->SECRET_INFO = BuildSecretInfo(scene, o);
@@ -447,6 +476,8 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   PopIn(&play.button->GetObject(), 0.2f, 0.3f);
   detail->CLEAR_BOARD = BuildClearBoard(scene, o, detail, msg, common);
   detail->CLEAR_BOARD->IMG_STAGE_DETAIL_BACK = detail->IMG_BACK;
+  // The clear board leads on with its own button: the board's play button waits under it.
+  detail->CLEAR_BOARD->LIST_OBJ_HIDE_WHILE_OPEN.push_back(&play.button->GetObject());
   return detail;
 }
 
@@ -555,7 +586,21 @@ SlimeSelectBoard* BuildSlimeSelect(Scene& scene, Object* parent, PopupPanel* pop
   btn->IMG_BUTTON = b.face;
   btn->IMG_SLIME = Image(scene, b.content, "ImgSlime", {0, 0}, Cell("Sprites/Slime/Standard", 1), {18, 18}, Back());
   btn->IMG_LOCK = Image(scene, b.content, "ImgLock", {0, 4}, Cell("Sprites/UI/lock", 0), {10, 10}, Back());
-  btn->TXT_STAR = Text(scene, b.content, "TxtStar", {0, -1}, {28, 12}, kFont / kGridScale, Back());
+  // A locked slime's face is dimmed; the stars it needs sit on a plate of their own, in the
+  // front colour, so that they read whatever the dimmed face gives behind them. The text
+  // keeps an empty first line under the lock; the plate covers the second.
+  {
+    Object* star = Obj(scene, b.content, "TxtStar", {0, -1});
+    auto* plate = star->AddComponent<engine::UiImage>();
+    plate->size = {22, 7};
+    plate->pivot = {0.5f, 1.1f};
+    plate->material = Back();
+    plate->raycastTarget = false;
+    btn->TXT_STAR = star->AddComponent<UiText>();
+    btn->TXT_STAR->size = {28, 12};
+    btn->TXT_STAR->fontSize = kFont / kGridScale;
+    btn->TXT_STAR->material = Front();
+  }
   OnClick<&SlimeSelectButton::ButtonAction>(b, btn);
   board->LIST_BTN.push_back(btn);
   o->SetActive(false);
@@ -578,14 +623,17 @@ ColorEditBoard* BuildColorEdit(Scene& scene, Object* parent, PopupPanel* popup, 
   board->TXT_TOTAL_STAR = Text(scene, o, "TxtTotalStar", {0, 78}, {120, 10}, kFont, Accent());
   Object* grid = Obj(scene, o, "Grid", {-ColorEditBoard::INTERVAL_X * kGridScale, 50});
   grid->SetLocalScale({kGridScale, kGridScale, 1});
-  // The set buttons keep their sets' own colours whatever the theme.
+  // The set buttons keep their sets' own colours whatever the theme; the set numbers are
+  // large, in black or white, whichever reads on the button.
   Btn b = Button(scene, grid, "ColorSetButton", {}, {28, 22}, "");
   b.face->SetMaterial(nullptr);
   b.label->material = nullptr;
-  b.label->fontSize = kFont / kGridScale;
+  b.label->fontSize = kFontBig / kGridScale;
   b.label->size = {28, 14};
-  b.label->GetObject().SetLocalPosition({0, -1, 0});
+  b.label->GetObject().SetLocalPosition({0, 0, 0});
   auto* btn = b.button->GetObject().AddComponent<ColorSetButton>();
+  btn->LABEL_FONT_OPEN = kFontBig / kGridScale;
+  btn->LABEL_FONT_LOCKED = kFont / kGridScale;
   btn->UI_MATERIAL_BACK = Back();
   btn->UI_MATERIAL_FRONT = Front();
   btn->MSG_PANEL = msg;
@@ -595,20 +643,24 @@ ColorEditBoard* BuildColorEdit(Scene& scene, Object* parent, PopupPanel* popup, 
   btn->IMG_LOCK = Image(scene, b.content, "ImgLock", {0, 4}, Cell("Sprites/UI/lock", 0), {10, 10}, nullptr);
   OnClick<&ColorSetButton::ButtonAction>(b, btn);
   board->LIST_BTN.push_back(btn);
+  // The set in use: a frame in the front colour around its button.
+  Object* chosen = Obj(scene, grid, "Chosen");
+  board->IMG_CHOSEN = SlicedImage::Create(chosen, Cell("Sprites/UI/button", CELL_FRAME), 8, 0.5f, {34, 28}, Front());
   o->SetActive(false);
   return board;
 }
 
-// A volume row: its icon, a step down, the slider, a step up.
-engine::UiSlider* VolumeRow(Scene& scene, Object* parent, const char* name, float y, int icon, Btn& down, Btn& up) {
+// A volume row: its icon, a large step down, the slider, the value as a number, a step up.
+engine::UiSlider* VolumeRow(Scene& scene, Object* parent, const char* name, float y, int icon, Btn& down, Btn& up,
+                            UiText*& value) {
   Object* row = Obj(scene, parent, name, {0, y});
-  Image(scene, row, "Icon", {-70, 0}, Cell("Sprites/UI/icons", icon), {16, 16}, Front());
-  down = Button(scene, row, "BtnDown", {-50, 0}, {20, 20}, "-");
-  up = Button(scene, row, "BtnUp", {66, 0}, {20, 20}, "+");
-  constexpr float kTrack = 88;
-  Object* track = Obj(scene, row, "Slider", {8, 0});
+  Image(scene, row, "Icon", {-72, 0}, Cell("Sprites/UI/icons", icon), {16, 16}, Front());
+  down = Button(scene, row, "BtnDown", {-51, 0}, {22, 22}, "-", -1, kFontBig);
+  up = Button(scene, row, "BtnUp", {70, 0}, {22, 22}, "+", -1, kFontBig);
+  constexpr float kTrack = 64;
+  Object* track = Obj(scene, row, "Slider", {-6, 0});
   auto* hit = track->AddComponent<engine::UiImage>();
-  hit->size = {kTrack, 18};
+  hit->size = {kTrack, 20};
   hit->color.a = 0;
   auto* slider = track->AddComponent<engine::UiSlider>();
   slider->minValue = 0;
@@ -622,6 +674,7 @@ engine::UiSlider* VolumeRow(Scene& scene, Object* parent, const char* name, floa
   fill->pivot = {0, 0.5f};
   view->IMG_FILL = fill;
   view->KNOB = &Image(scene, track, "Knob", {}, Cell("Sprites/UI/button_small", 0), {12, 12}, Front())->GetObject();
+  value = Text(scene, row, "TxtValue", {42, 0.5f}, {20, 14}, kFontBig, Front());
   return slider;
 }
 
@@ -634,36 +687,85 @@ OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, Credit
   OnClick<&OptionBoard::ButtonClose>(close, board);
   focus->BTN_OPTION_CLOSE = close.button;
   Btn down, up;
-  board->SLIDER_BGM = VolumeRow(scene, o, "RowBgm", 72, ICON_MUSIC, down, up);
+  board->SLIDER_BGM = VolumeRow(scene, o, "RowBgm", 72, ICON_MUSIC, down, up, board->TXT_BGM_VALUE);
   board->SLIDER_BGM->onValueChanged = Callback::To<&OptionBoard::OnSliderBgmValueChanged>(board);
   OnClick<&OptionBoard::ButtonBgmDown>(down, board);
   OnClick<&OptionBoard::ButtonBgmUp>(up, board);
-  board->SLIDER_SE = VolumeRow(scene, o, "RowSe", 46, ICON_SOUND, down, up);
+  board->SLIDER_SE = VolumeRow(scene, o, "RowSe", 46, ICON_SOUND, down, up, board->TXT_SE_VALUE);
   board->SLIDER_SE->onValueChanged = Callback::To<&OptionBoard::OnSliderSeValueChanged>(board);
   OnClick<&OptionBoard::ButtonSeDown>(down, board);
   OnClick<&OptionBoard::ButtonSeUp>(up, board);
 
+  // Two buttons a row, 26 units apart.
+  constexpr float kHalfX = 40, kHalfW = 78, kFullW = 158, kH = 22;
   // Each language button names its language in that language.
-  Btn jpn = Button(scene, o, "BtnJapanese", {-38, 16}, {72, 24}, "にほんご");
+  Btn jpn = Button(scene, o, "BtnJapanese", {-kHalfX, 20}, {kHalfW, kH}, "にほんご");
   OnClick<&OptionBoard::ButtonJapanese>(jpn, board);
-  Btn eng = Button(scene, o, "BtnEnglish", {38, 16}, {72, 24}, "ENGLISH");
+  Btn eng = Button(scene, o, "BtnEnglish", {kHalfX, 20}, {kHalfW, kH}, "ENGLISH");
   OnClick<&OptionBoard::ButtonEnglish>(eng, board);
+  Btn keys = Button(scene, o, "BtnKeys", {-kHalfX, -6}, {kHalfW, kH}, Tx(TextId::OPTION_KEYS));
+  OnClick<&OptionBoard::ButtonKeys>(keys, board);
   const bool english = Global::Instance().IsEnglish();
-  Btn review = Button(scene, o, "BtnReview", {0, -14}, {148, 24}, english ? "REVIEW" : "レビューをかく", ICON_STAR);
-  OnClick<&OptionBoard::ButtonReview>(review, board);
   if (credit) {
-    Btn creditBtn = Button(scene, o, "BtnCredit", {0, -42}, {148, 24}, english ? "CREDIT" : "クレジット", ICON_MUSIC);
+    Btn creditBtn = Button(scene, o, "BtnCredit", {kHalfX, -6}, {kHalfW, kH}, english ? "CREDIT" : "クレジット");
     OnClick<&OptionBoard::ButtonCredit>(creditBtn, board);
   }
-  Btn del = Button(scene, o, "BtnDataDelete", {0, -74}, {148, 24}, kLater, ICON_DELETE, kFont, Accent());
+  Btn motion = Button(scene, o, "BtnMotion", {-kHalfX, -32}, {kHalfW, kH}, kLater);
+  board->TXT_MOTION_LABEL = motion.label;
+  OnClick<&OptionBoard::ButtonMotion>(motion, board);
+  Btn screen = Button(scene, o, "BtnScreen", {kHalfX, -32}, {kHalfW, kH}, kLater);
+  board->TXT_SCREEN_LABEL = screen.label;
+  OnClick<&OptionBoard::ButtonScreen>(screen, board);
+  Btn review = Button(scene, o, "BtnReview", {0, -58}, {kFullW, kH}, english ? "REVIEW" : "レビューをかく", ICON_STAR);
+  OnClick<&OptionBoard::ButtonReview>(review, board);
+  Btn del = Button(scene, o, "BtnDataDelete", {0, -84}, {kFullW, kH}, kLater, ICON_DELETE, kFont, Accent());
   board->TXT_DELETE_LABEL = del.label;
   OnClick<&OptionBoard::ButtonDataDeleteConfirm>(del, board);
 
-  Object* dbg = Obj(scene, o, "DebugGroup", {0, -100});
+  Object* dbg = Obj(scene, o, "DebugGroup", {0, -106});
   board->DEBUG_GROUP = dbg;
-  Btn star = Button(scene, dbg, "BtnGetStar", {}, {60, 20}, "★", -1);
+  Btn star = Button(scene, dbg, "BtnGetStar", {}, {60, 16}, "★", -1);
   OnClick<&OptionBoard::ButtonGetStar>(star, board);
   dbg->SetActive(false);
+  o->SetActive(false);
+  return board;
+}
+
+// The key board: a tab for each device, an action a row with its two slots, a hint, and
+// the reset.
+KeyBoard* BuildKeyBoard(Scene& scene, Object* parent, PopupPanel* popup) {
+  Btn close;
+  Object* o = PopupBoard(scene, parent, "KeyBoard", Tx(TextId::KEYS_TITLE, Language::ENGLISH),
+                         Tx(TextId::KEYS_TITLE, Language::JAPANESE), close);
+  auto* board = o->AddComponent<KeyBoard>();
+  board->POPUP_PANEL = popup;
+  board->TAB_MATERIAL_ON = Accent();
+  board->TAB_MATERIAL_OFF = Front();
+  OnClick<&KeyBoard::ButtonClose>(close, board);
+  Btn tabKeys = Button(scene, o, "BtnTabKeyboard", {-40, 72}, {78, 20}, Tx(TextId::KEYS_KEYBOARD));
+  board->IMG_TAB_KEYBOARD = tabKeys.face;
+  OnClick<&KeyBoard::ButtonKeyboard>(tabKeys, board);
+  Btn tabPad = Button(scene, o, "BtnTabController", {40, 72}, {78, 20}, Tx(TextId::KEYS_CONTROLLER));
+  board->IMG_TAB_CONTROLLER = tabPad.face;
+  OnClick<&KeyBoard::ButtonController>(tabPad, board);
+  const TextId names[] = {TextId::ACTION_LEFT, TextId::ACTION_RIGHT, TextId::ACTION_JUMP, TextId::ACTION_BACK};
+  for (int a = 0; a < static_cast<int>(GameAction::NUM); ++a) {
+    const float y = 44 - 26.0f * static_cast<float>(a);
+    Text(scene, o, "TxtAction", {-81, y + 0.5f}, {44, 10}, kFont, Front(), Tx(names[a]), UiText::Align::Left);
+    for (int slot = 0; slot < SettingsData::SLOT_NUM; ++slot) {
+      Btn cell = Button(scene, o, "KeyCell", {slot == 0 ? -6.0f : 52.0f, y}, {54, 22}, kLater);
+      auto* c = cell.button->GetObject().AddComponent<KeyCell>();
+      c->KEY_BOARD = board;
+      c->TXT_LABEL = cell.label;
+      c->mAction = static_cast<GameAction>(a);
+      c->mSlot = slot;
+      OnClick<&KeyCell::ButtonAction>(cell, c);
+      board->LIST_CELL.push_back(c);
+    }
+  }
+  board->TXT_HINT = Text(scene, o, "TxtHint", {0, -62}, {160, 10}, kFont, Front());
+  Btn reset = Button(scene, o, "BtnReset", {0, -88}, {120, 22}, Tx(TextId::KEYS_RESET));
+  OnClick<&KeyBoard::ButtonReset>(reset, board);
   o->SetActive(false);
   return board;
 }
@@ -720,6 +822,7 @@ MenuParts BuildMenus(Scene& scene, const PlayParts& play, BackCamera* backCamera
   popup->COLOR_EDIT_BOARD = BuildColorEdit(scene, popupObj, popup, msg, backCamera);
   CreditPanel* credit = BuildCreditPanel(scene, popupCanvas);
   popup->OPTION_BOARD = BuildOption(scene, popupObj, popup, credit, focus);
+  popup->KEY_BOARD = BuildKeyBoard(scene, popupObj, popup);
 
   focus->MENU_PANEL = menu;
   focus->POPUP_PANEL = popup;

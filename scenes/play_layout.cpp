@@ -81,12 +81,14 @@ Pad* BuildPad(engine::Scene& scene) {
                              GameMaterials::UiFront());
   pad->IMG_BTN_JUMP = Image(scene, padObj, "BtnJump", pad->SPRITE_BTN_JUMP_OFF, {28, 28}, {0.5f, 0.5f}, {60, y, 0},
                             GameMaterials::UiFront());
-  // One row above the room, under the banner; the pause button keeps the right end.
+  // One row above the room, under the banner; the pause button keeps the right end. The row
+  // has a plate of the interface's back colour, which its texts are chosen to read on.
   const float labelY = 103;
+  Image(scene, padObj, "LabelBack", nullptr, {182, 20}, {0.5f, 0.5f}, {0, labelY + 1, 0}, GameMaterials::UiBack());
   pad->TXT_CATEGORY = Text(scene, padObj, "TxtCategory", {-86, labelY, 0}, engine::UiText::Align::Left, {0, 0.5f});
   pad->TXT_STAGE = Text(scene, padObj, "TxtStage", {-40, labelY, 0}, engine::UiText::Align::Left, {0, 0.5f});
   pad->TXT_LIFE = Text(scene, padObj, "TxtLife", {60, labelY, 0}, engine::UiText::Align::Right, {1, 0.5f});
-  for (engine::UiText* t : {pad->TXT_CATEGORY, pad->TXT_STAGE, pad->TXT_LIFE}) t->fontSize = 7;
+  for (engine::UiText* t : {pad->TXT_CATEGORY, pad->TXT_STAGE, pad->TXT_LIFE}) t->fontSize = Pad::LABEL_FONT_SIZE;
   pad->TXT_LIFE->material = GameMaterials::UiAccent();
   return pad;
 }

@@ -15,6 +15,7 @@
 #include "scenes/framed_button.h"
 #include "scenes/sample_scene_manager.h"
 #include "scenes/scene_layouts.h"
+#include "ui/texts.h"
 
 namespace gw {
 namespace {
@@ -26,7 +27,7 @@ CreditPanel* BuildCreditPanel(engine::Scene& scene, engine::Object* canvas) {
   auto* back = root->AddComponent<engine::UiImage>();
   back->size = {400, 600};
   back->material = GameMaterials::UiBack();
-  back->color.a = 0.96f;  // catches the touches meant for what lies below
+  back->color.a = 1.0f;  // opaque, so that the credits read on their own plate; catches the touches
   auto* panel = root->AddComponent<CreditPanel>();
 
   BuildNineSlice(scene, root, "Frame", {0, 6}, {172, 220}, 1, 6, GameMaterials::UiFront());
@@ -39,7 +40,7 @@ CreditPanel* BuildCreditPanel(engine::Scene& scene, engine::Object* canvas) {
   panel->TXT_CREDIT = text;
 
   FramedButton close = BuildFramedButton(scene, root, "BtnCreditClose", {0, -120}, {80, 22}, GameMaterials::UiFront(),
-                                         GameMaterials::UiBack(), kSmallFont, "CLOSE");
+                                         GameMaterials::UiBack(), kSmallFont, Tx(TextId::CLOSE));
   close.button->onClick = engine::Callback::To<&CreditPanel::CloseCreditPanel>(panel);
   root->SetActive(false);
   return panel;

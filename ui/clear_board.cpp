@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ads/ad_mob_manager.h"
 #include "core/build_settings.h"
 #include "engine/app.h"
 #include "engine/log.h"
@@ -17,6 +18,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
+#include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/lock_master.h"
 #include "ui/message_panel.h"
@@ -121,7 +123,9 @@ void ClearBoard::Update(float deltaTime) {
       }
       if (BTN_NEXT_STAGE) BTN_NEXT_STAGE->GetObject().SetActive(true);
     }
-    if (IMG_FLASH) IMG_FLASH->SetOpacity(2 * mFlashCount);
+    // With reduced motion the flash is a soft glow rather than a full white-out.
+    const float peak = GameSettings::Instance().IsReducedMotion() ? REDUCED_FLASH_PEAK : 1.0f;
+    if (IMG_FLASH) IMG_FLASH->SetOpacity(2 * mFlashCount * peak);
   }
   if (mNoticeCount > 0) {
     mNoticeCount -= deltaTime;
@@ -158,6 +162,8 @@ void ClearBoard::TweetFirstFrame() {
   if (IMG_STAGE_DETAIL_BACK) IMG_STAGE_DETAIL_BACK->GetObject().SetActive(false);
   for (engine::Object* o : LIST_OBJ_HIDE_FOR_SHARE)
     if (o) o->SetActive(false);
+  // The picture is of the game alone: the advertising banner steps aside while it is taken.
+  AdMobManager::Instance().HideBanner();
   if (SECRET_INFO) {
     SECRET_INFO->GetObject().SetActive(true);
     SECRET_INFO->InitSecretInfo();
@@ -189,15 +195,23 @@ void ClearBoard::TweetRestore() {
   if (IMG_STAGE_DETAIL_BACK) IMG_STAGE_DETAIL_BACK->GetObject().SetActive(true);
   for (engine::Object* o : LIST_OBJ_HIDE_FOR_SHARE)
     if (o) o->SetActive(true);
+  AdMobManager::Instance().ShowBanner();
   if (SECRET_INFO) SECRET_INFO->GetObject().SetActive(false);
   if (BTN_TWEET) BTN_TWEET->SetInteractable(true);
   if (TXT_SHARE_NOTICE) TXT_SHARE_NOTICE->GetObject().SetActive(mNoticeCount > 0);
   mTweetStep = TweetStep::NONE;
 }
 
+void ClearBoard::OnEnable() {
+  for (engine::Object* o : LIST_OBJ_HIDE_WHILE_OPEN)
+    if (o) o->SetActive(false);
+}
+
 void ClearBoard::OnDisable() {
   // Leaving the board in the middle of a share puts everything back.
   if (mTweetStep != TweetStep::NONE) TweetRestore();
+  for (engine::Object* o : LIST_OBJ_HIDE_WHILE_OPEN)
+    if (o) o->SetActive(true);
 }
 
 void ClearBoard::RemapReferences(const engine::CloneMap& map) {
@@ -215,6 +229,7 @@ void ClearBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(IMG_STAGE_DETAIL_BACK);
   map.Fix(GROUP_BOARD);
   for (auto*& o : LIST_OBJ_HIDE_FOR_SHARE) map.Fix(o);
+  for (auto*& o : LIST_OBJ_HIDE_WHILE_OPEN) map.Fix(o);
   map.Fix(TXT_SHARE_NOTICE);
 }
 

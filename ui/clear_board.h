@@ -27,6 +27,8 @@ class ClearBoard : public engine::ComponentOf<ClearBoard> {
  public:
   static constexpr float MSG_WAIT_TIME = 0.5f;
   static constexpr float FLASH_TIME = 0.5f;
+  // The flash's strongest opacity with reduced motion (1 without).
+  static constexpr float REDUCED_FLASH_PEAK = 0.25f;
   static constexpr int SS_WAIT_COUNT = 120;
   static constexpr int SS_MIN_WAIT_COUNT = 5;
   static constexpr const char* SS_FILE_NAME = "goopwell_ss.png";
@@ -50,6 +52,9 @@ class ClearBoard : public engine::ComponentOf<ClearBoard> {
   engine::Object* GROUP_BOARD = nullptr;
   // Also out of the picture while it is taken (the menu's shared buttons).
   std::vector<engine::Object*> LIST_OBJ_HIDE_FOR_SHARE;
+  // What the board covers and must not show beside it (the detail board's own play button):
+  // hidden while the board is open.
+  std::vector<engine::Object*> LIST_OBJ_HIDE_WHILE_OPEN;
   // What the share service said, shown for a few seconds.
   engine::UiText* TXT_SHARE_NOTICE = nullptr;
 
@@ -80,6 +85,7 @@ class ClearBoard : public engine::ComponentOf<ClearBoard> {
 
  protected:
   void Update(float deltaTime) override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -10,10 +10,12 @@
 #include "present/audio_manager.h"
 #include "progress/back_camera.h"
 #include "progress/color_set_master.h"
+#include "progress/contrast.h"
 #include "progress/global.h"
 #include "progress/lock_master.h"
 #include "progress/my_color_util.h"
 #include "progress/random_manager.h"
+#include "progress/ui_palette.h"
 #include "ui/message_panel.h"
 #include "ui/sliced_image.h"
 
@@ -22,22 +24,24 @@ namespace gw {
 void ColorSetButton::InitColorSetButton(int no, ColorSetId::ID id, int nowStar, int thresholdStar) {
   mColorSetId = id;
   mRestStarNum = thresholdStar - nowStar;
-  engine::Color button{1, 1, 1, 1}, label{0, 0, 0, 1};
+  engine::Color button{1, 1, 1, 1};
   std::string text = "?";
   if (id != ColorSetId::ORIGINAL) {
-    const ColorSetData& data = ColorSetMaster::GetColorSetData(id);
-    button = MyColorUtil::CreateColor(data.GetButtonColor());
-    label = MyColorUtil::CreateColor(data.GetLabelColor());
+    button = MyColorUtil::CreateColor(ColorSetMaster::GetColorSetData(id).GetButtonColor());
     text = std::to_string(no);
   }
+  float font = LABEL_FONT_OPEN;
   if (mRestStarNum > 0) {
     text = "\r\n★" + std::to_string(thresholdStar);
-    label = {1, 1, 1, 1};
-    button = {0.5f, 0.5f, 0.5f, 1};
+    button = {0.3f, 0.3f, 0.3f, 1};
+    font = LABEL_FONT_LOCKED;
   }
   if (IMG_BUTTON) IMG_BUTTON->SetColor(button);
   if (TXT_LABEL) {
-    TXT_LABEL->color = label;
+    // The set's own label colour (its front or back) does not read on every set's button;
+    // black or white always does.
+    TXT_LABEL->color = ColorEditBoard::ReadableOn(button);
+    TXT_LABEL->fontSize = font;
     TXT_LABEL->SetText(text);
   }
   if (IMG_LOCK) IMG_LOCK->GetObject().SetActive(mRestStarNum > 0);
@@ -87,6 +91,20 @@ void ColorEditBoard::InitColorEditBoard() {
     }
   }
   if (TXT_TOTAL_STAR) TXT_TOTAL_STAR->GetObject().SetActive(locked);
+  MarkChosen();
+}
+
+engine::Color ColorEditBoard::ReadableOn(engine::Color back) {
+  const engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+  return ContrastRatio(black, back) >= ContrastRatio(white, back) ? black : white;
+}
+
+void ColorEditBoard::MarkChosen() {
+  if (!IMG_CHOSEN) return;
+  ColorSetButton* chosen = GetChosenButton();
+  engine::Object& frame = IMG_CHOSEN->GetObject();
+  frame.SetActive(chosen != nullptr);
+  if (chosen) frame.SetLocalPosition(chosen->GetObject().GetLocalPosition());
 }
 
 void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
@@ -114,10 +132,12 @@ void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
   if (OBJ_MATERIAL_BACK) OBJ_MATERIAL_BACK->color = back;
   if (OBJ_MATERIAL_FRONT) OBJ_MATERIAL_FRONT->color = front;
   if (OBJ_MATERIAL_ACCENT) OBJ_MATERIAL_ACCENT->color = accent;
-  // The interface takes the objects' colours, role by role.
-  if (UI_MATERIAL_BACK && OBJ_MATERIAL_BACK) UI_MATERIAL_BACK->color = OBJ_MATERIAL_BACK->color;
-  if (UI_MATERIAL_FRONT && OBJ_MATERIAL_FRONT) UI_MATERIAL_FRONT->color = OBJ_MATERIAL_FRONT->color;
-  if (UI_MATERIAL_ACCENT && OBJ_MATERIAL_ACCENT) UI_MATERIAL_ACCENT->color = OBJ_MATERIAL_ACCENT->color;
+  // The interface takes the objects' colours role by role, as far as they read: where a
+  // pair falls short of 4.5 : 1 it takes the nearest palette that does.
+  const UiPalette ui = MakeUiPalette(back, front, accent);
+  if (UI_MATERIAL_BACK) UI_MATERIAL_BACK->color = ui.back;
+  if (UI_MATERIAL_FRONT) UI_MATERIAL_FRONT->color = ui.front;
+  if (UI_MATERIAL_ACCENT) UI_MATERIAL_ACCENT->color = ui.accent;
   if (BACK_CAMERA) BACK_CAMERA->SetBackCameraColor(back);
   sd.SetColorSet(id);
   g.SaveSystemSD();
@@ -125,6 +145,7 @@ void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
   audio.StopBgm();
   audio.PlayBgm(bgm, true);
   g.GetShareData().mMenuPanelColorRefleshFlg = true;
+  MarkChosen();
 }
 
 ColorSetButton* ColorEditBoard::GetChosenButton() const {
@@ -138,6 +159,7 @@ void ColorEditBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(BACK_CAMERA);
   map.Fix(TXT_TOTAL_STAR);
   for (auto*& b : LIST_BTN) map.Fix(b);
+  map.Fix(IMG_CHOSEN);
 }
 
 }  // namespace gw

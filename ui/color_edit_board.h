@@ -1,6 +1,7 @@
 #pragma once
-// The colour board: twelve colour sets three to a row, each button in its set's own colours,
-// locked ones grey with the stars they need. Choosing a set recolours the whole game at once
+// The colour board: twelve colour sets three to a row, each button in its set's own button
+// colour with its number in black or white (whichever reads there), locked ones dark grey
+// with the stars they need, and a frame around the set in use. Choosing a set recolours the whole game at once
 // (the six shared materials and the background), changes the music and saves the choice;
 // the player's own set (ORIGINAL, "?") rolls new random colours every time.
 #include <vector>
@@ -32,6 +33,9 @@ class ColorSetButton : public engine::ComponentOf<ColorSetButton> {
   engine::UiImage* IMG_LOCK = nullptr;
   // The button's own picture, drawn in the set's button colour.
   SlicedImage* IMG_BUTTON = nullptr;
+  // The label's size for an open set (its number) and a locked one (the stars it needs).
+  float LABEL_FONT_OPEN = 8.0f;
+  float LABEL_FONT_LOCKED = 5.0f;
   ColorSetId::ID mColorSetId = ColorSetId::DEFAULT;
   int mRestStarNum = 0;
 
@@ -58,14 +62,21 @@ class ColorEditBoard : public engine::ComponentOf<ColorEditBoard> {
   BackCamera* BACK_CAMERA = nullptr;
   engine::UiText* TXT_TOTAL_STAR = nullptr;
   std::vector<ColorSetButton*> LIST_BTN;
+  // The frame that marks the set in use (a sibling of the buttons).
+  SlicedImage* IMG_CHOSEN = nullptr;
 
   void InitColorEditBoard();
   void ChangeColor(ColorSetId::ID id);
   void UpdateCloseButtonColor() {}
   // The button of the chosen set (for the focus).
   ColorSetButton* GetChosenButton() const;
+  // Of black and white, the one that reads better on a colour.
+  static engine::Color ReadableOn(engine::Color back);
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void MarkChosen();
 };
 
 }  // namespace gw

@@ -12,6 +12,7 @@
 #include "ui/category_select_board.h"
 #include "ui/clear_board.h"
 #include "ui/color_edit_board.h"
+#include "ui/key_board.h"
 #include "ui/menu_panel.h"
 #include "ui/message_panel.h"
 #include "ui/pause_panel.h"
@@ -47,6 +48,10 @@ engine::UiButton* MenuFocus::DefaultButton() const {
         return SLIME_SELECT_BOARD ? ButtonOf(SLIME_SELECT_BOARD->GetChosenButton()) : nullptr;
       case PopupPanel::BOARD_TYPE::COLOR_EDIT:
         return COLOR_EDIT_BOARD ? ButtonOf(COLOR_EDIT_BOARD->GetChosenButton()) : nullptr;
+      case PopupPanel::BOARD_TYPE::KEYS:
+        return POPUP_PANEL->KEY_BOARD && !POPUP_PANEL->KEY_BOARD->LIST_CELL.empty()
+                   ? ButtonOf(POPUP_PANEL->KEY_BOARD->LIST_CELL.front())
+                   : nullptr;
       default:
         return BTN_OPTION_CLOSE;
     }

@@ -6,15 +6,19 @@
 #include "core/category_id.h"
 #include "engine/app.h"
 #include "engine/object.h"
+#include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/ui_slider.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
+#include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/lock_master.h"
 #include "scenes/credit_panel.h"
 #include "scenes/scene_names.h"
 #include "ui/popup_panel.h"
+#include "ui/texts.h"
+#include "world/window_keeper.h"
 
 namespace gw {
 
@@ -39,14 +43,54 @@ void OptionBoard::InitOptionBoard() {
   if (SLIDER_SE) SLIDER_SE->SetValueWithoutNotify(static_cast<float>(sd.mVolumeSe));
   mDeleteArmed = false;
   ShowDeleteLabel(0);
+  ShowValues();
+  ShowSwitches();
+}
+
+void OptionBoard::ShowValues() {
+  if (TXT_BGM_VALUE) TXT_BGM_VALUE->SetText(std::to_string(Step(SLIDER_BGM)));
+  if (TXT_SE_VALUE) TXT_SE_VALUE->SetText(std::to_string(Step(SLIDER_SE)));
+}
+
+void OptionBoard::ShowSwitches() {
+  if (TXT_MOTION_LABEL)
+    TXT_MOTION_LABEL->SetText(
+        Tx(GameSettings::Instance().IsReducedMotion() ? TextId::OPTION_MOTION_REDUCED : TextId::OPTION_MOTION_FULL));
+  const bool full = engine::App::HasCurrent() && engine::App::Current().GetPlatform().GetWindowMode().fullscreen;
+  if (TXT_SCREEN_LABEL) TXT_SCREEN_LABEL->SetText(Tx(full ? TextId::OPTION_SCREEN_FULL : TextId::OPTION_SCREEN_WINDOW));
+}
+
+void OptionBoard::ButtonKeys() {
+  if (POPUP_PANEL) POPUP_PANEL->ButtonKeys();
+}
+
+void OptionBoard::ButtonMotion() {
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  GameSettings& settings = GameSettings::Instance();
+  settings.Get().mReducedMotion = settings.IsReducedMotion() ? 0 : 1;
+  settings.Save();
+  ShowSwitches();
+}
+
+void OptionBoard::ButtonScreen() {
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  if (!engine::App::HasCurrent()) return;
+  engine::Platform& platform = engine::App::Current().GetPlatform();
+  engine::WindowMode mode = platform.GetWindowMode();
+  mode.fullscreen = !mode.fullscreen;
+  platform.SetWindowMode(mode);
+  RememberWindowMode(platform);
+  ShowSwitches();
 }
 
 void OptionBoard::OnSliderBgmValueChanged() {
   Apply(Step(SLIDER_BGM), Global::Instance().GetSystemSD().mVolumeBgm, &AudioManager::SetBgmVolume);
+  ShowValues();
 }
 
 void OptionBoard::OnSliderSeValueChanged() {
   Apply(Step(SLIDER_SE), Global::Instance().GetSystemSD().mVolumeSe, &AudioManager::SetSeVolume);
+  ShowValues();
 }
 
 void OptionBoard::ButtonBgmDown() {
@@ -141,6 +185,10 @@ void OptionBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(SLIDER_SE);
   map.Fix(TXT_DELETE_LABEL);
   map.Fix(CREDIT_PANEL);
+  map.Fix(TXT_BGM_VALUE);
+  map.Fix(TXT_SE_VALUE);
+  map.Fix(TXT_MOTION_LABEL);
+  map.Fix(TXT_SCREEN_LABEL);
 }
 
 }  // namespace gw

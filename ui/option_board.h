@@ -1,6 +1,7 @@
 #pragma once
-// The option board: music and sound volumes in whole steps, the language (which rebuilds the
-// scene in the other language), deleting the save data, the review link and the credits. A
+// The option board: music and sound volumes in whole steps (shown as numbers), the language
+// (which rebuilds the scene in the other language), the keys, reduced motion, full screen,
+// deleting the save data, the review link and the credits. A
 // developer's star button waits in DEBUG_GROUP, which stays hidden while debug mode is off.
 #include "engine/component.h"
 
@@ -25,6 +26,11 @@ class OptionBoard : public engine::ComponentOf<OptionBoard> {
   engine::UiText* TXT_DELETE_LABEL = nullptr;
   // The credits, opened from this board (absent in scenes without them).
   CreditPanel* CREDIT_PANEL = nullptr;
+  // The volumes as numbers beside their sliders, and the labels of the two switches.
+  engine::UiText* TXT_BGM_VALUE = nullptr;
+  engine::UiText* TXT_SE_VALUE = nullptr;
+  engine::UiText* TXT_MOTION_LABEL = nullptr;
+  engine::UiText* TXT_SCREEN_LABEL = nullptr;
 
   void InitOptionBoard();
   void ButtonReview();
@@ -44,11 +50,17 @@ class OptionBoard : public engine::ComponentOf<OptionBoard> {
   void ButtonSeDown();
   void ButtonSeUp();
   void ButtonCredit();
+  void ButtonKeys();
+  // Reduced motion on and off; full screen and window (both kept in the settings file).
+  void ButtonMotion();
+  void ButtonScreen();
 
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void ShowDeleteLabel(int state);
+  void ShowValues();
+  void ShowSwitches();
   bool mDeleteArmed = false;
 };
 

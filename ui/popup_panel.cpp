@@ -4,6 +4,7 @@
 #include "engine/ui_image.h"
 #include "present/audio_manager.h"
 #include "ui/color_edit_board.h"
+#include "ui/key_board.h"
 #include "ui/option_board.h"
 #include "ui/slime_select_board.h"
 
@@ -15,6 +16,7 @@ void PopupPanel::ChangeBoardType(BOARD_TYPE type) {
   if (SLIME_SELECT_BOARD) SLIME_SELECT_BOARD->GetObject().SetActive(type == BOARD_TYPE::SLIME_SELECT);
   if (COLOR_EDIT_BOARD) COLOR_EDIT_BOARD->GetObject().SetActive(type == BOARD_TYPE::COLOR_EDIT);
   if (OPTION_BOARD) OPTION_BOARD->GetObject().SetActive(type == BOARD_TYPE::OPTION);
+  if (KEY_BOARD) KEY_BOARD->GetObject().SetActive(type == BOARD_TYPE::KEYS);
   switch (type) {
     case BOARD_TYPE::SLIME_SELECT:
       if (SLIME_SELECT_BOARD) SLIME_SELECT_BOARD->InitSlimeSelectBoard();
@@ -24,6 +26,9 @@ void PopupPanel::ChangeBoardType(BOARD_TYPE type) {
       break;
     case BOARD_TYPE::OPTION:
       if (OPTION_BOARD) OPTION_BOARD->InitOptionBoard();
+      break;
+    case BOARD_TYPE::KEYS:
+      if (KEY_BOARD) KEY_BOARD->InitKeyBoard();
       break;
     default:
       break;
@@ -48,6 +53,11 @@ void PopupPanel::ButtonOption() {
   ChangeBoardType(BOARD_TYPE::OPTION);
 }
 
+void PopupPanel::ButtonKeys() {
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  ChangeBoardType(BOARD_TYPE::KEYS);
+}
+
 void PopupPanel::ButtonClose() {
   AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::ZERO);
@@ -58,6 +68,7 @@ void PopupPanel::RemapReferences(const engine::CloneMap& map) {
   map.Fix(SLIME_SELECT_BOARD);
   map.Fix(COLOR_EDIT_BOARD);
   map.Fix(OPTION_BOARD);
+  map.Fix(KEY_BOARD);
 }
 
 }  // namespace gw

@@ -1,5 +1,7 @@
 #include "ui/stage_select_board.h"
 
+#include <algorithm>
+
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui_text.h"
@@ -83,9 +85,10 @@ void StageSelectBoard::InitStageSelectBoard(CategoryId::ID category) {
     CONTENT_RECT->SetHeight(ContentHeight(k));
     // The newest row in sight a row below the top edge, the rows before it filling the
     // view beneath (at the bottom while there are few).
+    // The view's edges fall between rows, so that no row is cut.
     const int newestRow = (k < n ? k : n - 1) / 3;
-    CONTENT_RECT->ShowFromBottom(CONTENT_RECT->ROWS_MARGIN + POS_DIFF_Y * static_cast<float>(newestRow + 2) -
-                                 CONTENT_RECT->GetViewHeight());
+    const int rowsBelow = std::max(0, newestRow + 2 - VIEW_ROWS);
+    CONTENT_RECT->ShowFromBottom(POS_DIFF_Y * static_cast<float>(rowsBelow));
   }
 }
 

@@ -43,6 +43,8 @@ class StageSelectBoard : public engine::ComponentOf<StageSelectBoard> {
   static constexpr float POS_START_X = -30.0f;
   static constexpr float POS_DIFF_X = 44.0f;
   static constexpr float POS_DIFF_Y = 30.0f;
+  // The list shows this many whole rows; it scrolls by whole rows.
+  static constexpr int VIEW_ROWS = 6;
 
   engine::UiText* TXT_CATEGORY_NAME = nullptr;
   engine::UiText* TXT_STAR_NUM = nullptr;

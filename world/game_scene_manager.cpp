@@ -9,6 +9,7 @@
 #include "progress/back_camera.h"
 #include "progress/color_set_master.h"
 #include "progress/global.h"
+#include "ui/key_board.h"
 #include "ui/menu_focus.h"
 #include "ui/menu_panel.h"
 #include "ui/message_panel.h"
@@ -59,7 +60,9 @@ void GameSceneManager::SubStart() {
     WORLD_MANAGER->InitWorld(gStartCategory, gStartStage);
     WORLD_MANAGER->InitUnitSlime(sd.GetSlimeId());
   }
-  if (BACK_CAMERA && UI_MATERIAL_BACK) BACK_CAMERA->SetBackCameraColor(UI_MATERIAL_BACK->color);
+  // The room's background is the set's own back colour (the interface's may be a deeper one).
+  if (BACK_CAMERA && (OBJ_MATERIAL_BACK || UI_MATERIAL_BACK))
+    BACK_CAMERA->SetBackCameraColor((OBJ_MATERIAL_BACK ? OBJ_MATERIAL_BACK : UI_MATERIAL_BACK)->color);
   if (MENU_PANEL) {
     if (straightIntoPlay) MENU_PANEL->StartPlayAtOnce();
     else MENU_PANEL->OpenTitle(true);
@@ -92,7 +95,9 @@ void GameSceneManager::SubUpdate(float deltaTime) {
     const bool menus = MENU_FOCUS ? MENU_FOCUS->IsMenuShown()
                                   : (MENU_PANEL && MENU_PANEL->IsOpenMenu()) ||
                                         (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) || (MSG_PANEL && MSG_PANEL->IsOpenMsg());
-    engine::App::Current().GetEvents().navigationEnabled = menus;
+    // A key board slot waiting for a key takes the arrows too.
+    const bool taking = POPUP_PANEL && POPUP_PANEL->KEY_BOARD && POPUP_PANEL->KEY_BOARD->IsTakingKeys();
+    engine::App::Current().GetEvents().navigationEnabled = menus && !taking;
     if (MENU_FOCUS) MENU_FOCUS->UpdateFocus(menus);
   }
 }
@@ -150,9 +155,13 @@ void GameSceneManager::SubBackKeyAction() {
   }
   if (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) {
     // The popup's own close: the credits over the options first, and the option board's
-    // close keeps the volumes it was given.
+    // close keeps the volumes it was given. The key board goes back to the options, unless
+    // the key was one it took for a slot.
     OptionBoard* option = POPUP_PANEL->OPTION_BOARD;
-    if (option && option->CREDIT_PANEL && option->CREDIT_PANEL->GetObject().IsActiveInHierarchy())
+    KeyBoard* keys = POPUP_PANEL->KEY_BOARD;
+    if (keys && POPUP_PANEL->GetCurrentBoardType() == PopupPanel::BOARD_TYPE::KEYS) {
+      if (!keys->IsTakingKeys()) keys->ButtonClose();
+    } else if (option && option->CREDIT_PANEL && option->CREDIT_PANEL->GetObject().IsActiveInHierarchy())
       option->CREDIT_PANEL->CloseCreditPanel();
     else if (option && POPUP_PANEL->GetCurrentBoardType() == PopupPanel::BOARD_TYPE::OPTION)
       option->ButtonClose();

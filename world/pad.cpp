@@ -4,6 +4,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "progress/global.h"
+#include "world/hud_labels.h"
 #include "world/input_data.h"
 
 namespace gw {
@@ -32,12 +33,18 @@ void Pad::UpdateStageName(CategoryId::ID category, int stageNo) {
   const bool eng = Global::Instance().IsEnglish();
   if (TXT_CATEGORY) TXT_CATEGORY->SetText(CategoryId::GetShortLabel(category, eng));
   if (TXT_STAGE) TXT_STAGE->SetText((eng ? "No" : "ステージ ") + std::to_string(stageNo));
+  LayoutLabels();
+}
+
+void Pad::LayoutLabels() {
+  if (TXT_CATEGORY && TXT_STAGE) LayoutHudLabels(*TXT_CATEGORY, *TXT_STAGE, TXT_LIFE, LABEL_FONT_SIZE);
 }
 
 void Pad::UpdateLife(int now, int max) {
   std::string marks;
   for (int i = 0; i < max; ++i) marks += i < now ? "●" : "○";
   if (TXT_LIFE) TXT_LIFE->SetText(std::move(marks));
+  LayoutLabels();
 }
 
 void Pad::SetVisible(bool visible) {

@@ -16,6 +16,9 @@ class InputData;
 
 class Pad : public engine::ComponentOf<Pad> {
  public:
+  // The course and stage labels' size; smaller only when a language's labels need it.
+  static constexpr float LABEL_FONT_SIZE = 7.0f;
+
   const engine::Sprite* SPRITE_BTN_LEFT_ON = nullptr;
   const engine::Sprite* SPRITE_BTN_LEFT_OFF = nullptr;
   const engine::Sprite* SPRITE_BTN_RIGHT_ON = nullptr;
@@ -39,6 +42,9 @@ class Pad : public engine::ComponentOf<Pad> {
   void SetVisible(bool visible);
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void LayoutLabels();
 };
 
 }  // namespace gw
