@@ -106,6 +106,10 @@ CurtainPanel* BuildCurtain(engine::Scene& scene) {
   c->STRIPE_RIGHT = &Image(scene, panelObj, "StripeRight", Cell(sheet, 3), {91, 272}, {1, 0.5f}, {91, 0, 0}, m)->GetObject();
   c->WALL_TOP = &Image(scene, panelObj, "WallTop", Cell(sheet, 4), {182, 272}, {0.5f, 1}, {0, 136, 0}, m)->GetObject();
   c->WALL_BOTTOM = &Image(scene, panelObj, "WallBottom", Cell(sheet, 5), {182, 272}, {0.5f, 0}, {0, -136, 0}, m)->GetObject();
+  // Reduced motion: a fade to the back colour in place of every piece.
+  c->FADE = Image(scene, panelObj, "Fade", nullptr, {182, 272}, {0.5f, 0.5f}, {0, 0, 0}, GameMaterials::UiBack());
+  c->FADE->color.a = 0;
+  c->FADE->GetObject().SetActive(false);
   c->ChangeType(CurtainPanel::TYPE::ZERO, 0);
   return c;
 }

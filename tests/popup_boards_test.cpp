@@ -12,6 +12,7 @@
 #include "progress/save_files.h"
 #include "progress/color_set_master.h"
 #include "progress/my_color_util.h"
+#include "progress/ui_palette.h"
 #include "ui/color_edit_board.h"
 #include "ui/option_board.h"
 #include "ui/sliced_image.h"
@@ -147,7 +148,13 @@ TEST_F(PopupBoards, ColourSetsRecolourEverythingAndChangeTheMusic) {
   EXPECT_FALSE(Colors()->TXT_TOTAL_STAR->GetObject().IsActiveSelf()) << "all open";
   Colors()->ChangeColor(ColorSetId::ORIGINAL);
   const int firstBack = Sd().mMyColorBack, firstFront = Sd().mMyColorFront;
-  EXPECT_EQ(gw::GameMaterials::UiBack()->color, gw::MyColorUtil::CreateColor(firstBack));
+  // The stage objects take the drawn colours; the interface their readable palette.
+  const gw::UiPalette ui = gw::MakeUiPalette(gw::MyColorUtil::CreateColor(firstBack),
+                                             gw::MyColorUtil::CreateColor(firstFront),
+                                             gw::MyColorUtil::CreateColor(Sd().mMyColorAccent));
+  EXPECT_EQ(gw::GameMaterials::ObjBack()->color, gw::MyColorUtil::CreateColor(firstBack));
+  EXPECT_EQ(gw::GameMaterials::UiBack()->color, ui.back);
+  EXPECT_EQ(gw::GameMaterials::UiFront()->color, ui.front);
   EXPECT_EQ(gw::AudioManager::Instance().GetCurrentBgm(), SoundId::BGM_FIRE);
   Colors()->ChangeColor(ColorSetId::ORIGINAL);
   EXPECT_TRUE(Sd().mMyColorBack != firstBack || Sd().mMyColorFront != firstFront) << "a second roll gives new colours";

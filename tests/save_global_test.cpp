@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/system_info.h"
+#include "progress/contrast.h"
 #include "progress/global.h"
 #include "progress/random_manager.h"
 #include "save_test_util.h"
@@ -113,7 +114,8 @@ TEST_F(GlobalTest, MaterialsTakeTheColoursOfTheirRoles) {
   Global& g = Global::Instance();
   g.SetMaterialColor({1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1});  // before SetMaterial: nothing to colour
   g.SetMaterial(&objBack, &objFront, &objAccent, &uiBack, &uiFront, &uiAccent);
-  const engine::Color back{0.1f, 0.2f, 0.3f, 1}, front{1, 1, 1, 1}, accent{1, 0, 0, 1};
+  // Colours that read on each other: the interface takes them as they are.
+  const engine::Color back{0, 0, 0, 1}, front{1, 1, 1, 1}, accent{1, 1, 0, 1};
   g.SetMaterialColor(back, front, accent);
   EXPECT_EQ(objBack.color, back);
   EXPECT_EQ(uiBack.color, back);
@@ -121,6 +123,13 @@ TEST_F(GlobalTest, MaterialsTakeTheColoursOfTheirRoles) {
   EXPECT_EQ(uiFront.color, front);
   EXPECT_EQ(objAccent.color, accent);
   EXPECT_EQ(uiAccent.color, accent);
+  // A red accent on a dark blue back does not: the objects keep it, the interface reads.
+  const engine::Color blue{0.1f, 0.2f, 0.3f, 1}, red{1, 0, 0, 1};
+  g.SetMaterialColor(blue, front, red);
+  EXPECT_EQ(objBack.color, blue);
+  EXPECT_EQ(objAccent.color, red);
+  EXPECT_GE(gw::ContrastRatio(uiAccent.color, uiBack.color), 4.5f);
+  EXPECT_GE(gw::ContrastRatio(uiFront.color, uiBack.color), 4.5f);
   EXPECT_EQ(g.GetUiBackMaterial(), &uiBack);
   EXPECT_EQ(g.GetUiFrontMaterial(), &uiFront);
   EXPECT_EQ(g.GetUiAccentMaterial(), &uiAccent);

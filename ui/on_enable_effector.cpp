@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/object.h"
+#include "progress/game_settings.h"
 
 namespace gw {
 
@@ -24,8 +25,9 @@ void OnEnableEffector::Begin() {
     case SCALE_XY_NYON: SetScaleXY(0, 0); break;
     default: mActionTime = 0; return;
   }
-  if (!(ACTION_TIME > 0)) {
-    // An effect without length would leave the element at scale 0 for good: show it at once.
+  if (!(ACTION_TIME > 0) || GameSettings::Instance().IsReducedMotion()) {
+    // An effect without length would leave the element at scale 0 for good: show it at once
+    // (and so with reduced motion, which has no pop-ins).
     mActionTime = 0;
     switch (EFFECT_TYPE) {
       case SCALE_X: SetScaleX(BASE_SCALE); break;

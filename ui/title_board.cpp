@@ -10,6 +10,7 @@
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
 #include "progress/color_set_master.h"
+#include "progress/game_settings.h"
 #include "progress/global.h"
 #include "ui/menu_panel.h"
 #include "ui/obj_anime.h"
@@ -50,7 +51,8 @@ void TitleBoard::Update(float deltaTime) {
                       : 0.0f;
   for (size_t i = 0; i < LIST_IMG_LOGO.size(); ++i) {
     if (!LIST_IMG_LOGO[i]) continue;
-    const float c = s * NYON_SIZE * (i % 2 == 0 ? 1.0f : -1.0f);
+    // Reduced motion: the logo stands still.
+    const float c = GameSettings::Instance().IsReducedMotion() ? 0.0f : s * NYON_SIZE * (i % 2 == 0 ? 1.0f : -1.0f);
     LIST_IMG_LOGO[i]->GetObject().SetLocalScale({1 + c, 1 - c, 1});
   }
   if (TXT_STAR_RATIO && TXT_STAR_RATIO->GetObject().IsActiveSelf() && !LIST_IMG_LOGO.empty() && LIST_IMG_LOGO[0]) {

@@ -1,6 +1,8 @@
 #include "world/curtain_panel.h"
 
 #include "engine/object.h"
+#include "engine/ui_image.h"
+#include "progress/game_settings.h"
 #include "progress/random_manager.h"
 
 namespace gw {
@@ -30,12 +32,14 @@ void CurtainPanel::RemapReferences(const engine::CloneMap& map) {
   map.Fix(STRIPE_RIGHT);
   map.Fix(WALL_TOP);
   map.Fix(WALL_BOTTOM);
+  map.Fix(FADE);
 }
 
 void CurtainPanel::ChangeType(TYPE type, float initRatio) {
   mType = type;
-  auto show = [](engine::Object* o, bool on) {
-    if (o) o->SetActive(on);
+  mFading = FADE && GameSettings::Instance().IsReducedMotion();
+  auto show = [this](engine::Object* o, bool on) {
+    if (o) o->SetActive(on && !mFading);
   };
   show(BLOCK_DOOR_LEFT, type == TYPE::BLOCK_DOOR);
   show(BLOCK_DOOR_RIGHT, type == TYPE::BLOCK_DOOR);
@@ -43,11 +47,20 @@ void CurtainPanel::ChangeType(TYPE type, float initRatio) {
   show(STRIPE_RIGHT, type == TYPE::STRIPE);
   show(WALL_TOP, type == TYPE::WALL_TOP);
   show(WALL_BOTTOM, type == TYPE::WALL_BOTTOM);
+  if (FADE) FADE->GetObject().SetActive(mFading && type != TYPE::ZERO);
   UpdateCurtain(initRatio);
 }
 
 void CurtainPanel::UpdateCurtain(float ratio) {
   const float p = ratio > THRESHOLD ? 1.0f : ratio / THRESHOLD;
+  if (mFading && mType != TYPE::ZERO) {
+    FADE->color.a = p;
+    if (mType == TYPE::BLOCK_DOOR && ratio > THRESHOLD) {
+      RandomManager::Instance().GetFloatRand(-2, 2);
+      RandomManager::Instance().GetFloatRand(-2, 2);
+    }
+    return;
+  }
   switch (mType) {
     case TYPE::STRIPE:
       if (STRIPE_LEFT) SetScaleX(STRIPE_LEFT, p);

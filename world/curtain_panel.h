@@ -1,11 +1,15 @@
 #pragma once
 // The full-screen transition over the play and the menus: sliding doors, stripes, or a wall
-// from the top or the bottom, each driven by one number from 0 (open) to 1 (closed).
+// from the top or the bottom, each driven by one number from 0 (open) to 1 (closed). With
+// reduced motion every kind is a plain fade of the whole screen, at the same pace; the closed
+// doors still draw their tremble from the random numbers, so that the numbers drawn later
+// are the same either way.
 #include "engine/component.h"
 
 namespace engine {
 class Object;
-}
+class UiImage;
+}  // namespace engine
 
 namespace gw {
 
@@ -22,7 +26,10 @@ class CurtainPanel : public engine::ComponentOf<CurtainPanel> {
   engine::Object* STRIPE_RIGHT = nullptr;
   engine::Object* WALL_TOP = nullptr;
   engine::Object* WALL_BOTTOM = nullptr;
+  // The full-screen fade that stands in for every kind with reduced motion.
+  engine::UiImage* FADE = nullptr;
   TYPE mType = TYPE::ZERO;
+  bool mFading = false;
 
   void ChangeType(TYPE type, float initRatio);
   void UpdateCurtain(float ratio);

@@ -10,6 +10,7 @@
 #include "objects/trap_general.h"
 #include "objects/unit_slime.h"
 #include "present/audio_manager.h"
+#include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/random_manager.h"
 #include "world/curtain_panel.h"
@@ -133,7 +134,8 @@ void WorldManager::UpdateWorld(float dt, InputData& in) {
   if (mZoomCount > 0) {
     // The whole play stands still while the camera closes in on the slime and goes back.
     mZoomCount = std::max(0.0f, mZoomCount - dt);
-    const float ratio = std::sin(kPi * mZoomCount);
+    // With reduced motion the play stands still just as long, without the zoom.
+    const float ratio = GameSettings::Instance().IsReducedMotion() ? 0.0f : std::sin(kPi * mZoomCount);
     if (MAIN_CAMERA && UNIT_SLIME) {
       const engine::Vec2 p = UNIT_SLIME->GetObject().GetWorldPosition();
       MAIN_CAMERA->SetZoomRatio(ratio * (p.x + 0.5f), ratio * (p.y + 0.5f), ratio);
@@ -148,7 +150,7 @@ void WorldManager::UpdateWorld(float dt, InputData& in) {
 void WorldManager::ShakeStep(float dt) {
   if (mShakeCount <= 0) return;
   mShakeCount = std::max(0.0f, mShakeCount - dt);
-  const float d = mShakeTime > 0 ? std::sin(kPi * mShakeCount / mShakeTime) : 0.0f;
+  float d = mShakeTime > 0 ? std::sin(kPi * mShakeCount / mShakeTime) : 0.0f;
   float fx = 0, fy = 0;
   switch (mShakeDir) {
     case Direction::ZERO:
@@ -161,6 +163,9 @@ void WorldManager::ShakeStep(float dt) {
     case Direction::BOTTOM: fy = 1; break;
     default: break;
   }
+  // With reduced motion the view stays put; the random numbers are drawn all the same, so
+  // that everything drawn after them is the same either way.
+  if (GameSettings::Instance().IsReducedMotion()) d = 0;
   if (MAIN_CAMERA) MAIN_CAMERA->SetOffset(mShakeSize * d * fx, mShakeSize * d * fy);
 }
 
