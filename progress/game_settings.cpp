@@ -27,6 +27,9 @@ SaveSource GameSettings::Load(std::string_view dir) {
 
 bool GameSettings::Save() const { return mFiles && mFiles->Save(mData); }
 
-void GameSettings::ApplyKeys() const { engine::Actions::SetMap(BuildActionMap(mData)); }
+void GameSettings::ApplyKeys() {
+  engine::Actions::SetMap(BuildActionMap(mData));
+  ++mKeysRevision;
+}
 
 }  // namespace gw

@@ -27,12 +27,15 @@ class GameSettings {
   const SettingsData& Get() const { return mData; }
   bool IsReducedMotion() const { return mData.IsReducedMotion(); }
 
-  // Hands the key bindings to the engine's input layer.
-  void ApplyKeys() const;
+  // Hands the key bindings to the engine's input layer; each time counts one revision, so
+  // that what shows the keys knows when to look again.
+  void ApplyKeys();
+  int GetKeysRevision() const { return mKeysRevision; }
 
  private:
   std::unique_ptr<SaveFiles> mFiles;
   SettingsData mData;
+  int mKeysRevision = 0;
 };
 
 }  // namespace gw

@@ -359,8 +359,8 @@ StageSelectBoard* BuildStageSelect(Scene& scene, Object* boards, MenuPanel* menu
   Object* o = Obj(scene, boards, "StageSelectBoard");
   auto* board = o->AddComponent<StageSelectBoard>();
   Object* rows = nullptr;
-  // The rows between the header and the bar: six whole rows, a few units clear of the bar.
-  board->CONTENT_RECT = BuildList(scene, o, "List", {0, -11}, {180, StageSelectBoard::VIEW_ROWS * StageSelectBoard::POS_DIFF_Y},
+  // The rows between the header and the bar: six whole rows, the lowest well clear of the bar.
+  board->CONTENT_RECT = BuildList(scene, o, "List", {0, -5}, {180, StageSelectBoard::VIEW_ROWS * StageSelectBoard::POS_DIFF_Y},
                                   15, rows);
   rows->SetLocalPosition({-(StageSelectBoard::POS_START_X + StageSelectBoard::POS_DIFF_X), rows->GetLocalPosition().y, 0});
 
@@ -466,7 +466,7 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   OnClick<&StageDetailBoard::ButtonNext>(next, detail);
   detail->STAR_BOARD = BuildStarBoard(scene, back, "StarBoard", {0, -24});
   // The rewarded star: a video for one more star.
-  Btn ad = Button(scene, back, "BtnAd", {62, -24}, {44, 20}, "+★", ICON_VIDEO, kFont, Accent());
+  Btn ad = Button(scene, back, "BtnAd", {62, -24}, {44, 20}, "+★", ICON_VIDEO, kFontBig, Accent());
   detail->BTN_AD = ad.button;
   OnClick<&StageDetailBoard::ButtonAd>(ad, detail);
   Btn play = Button(scene, back, "BtnPlay", {0, -95 - kPlateY}, {120, 26}, kLater, ICON_PLAY);

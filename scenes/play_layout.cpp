@@ -90,6 +90,22 @@ Pad* BuildPad(engine::Scene& scene) {
   pad->TXT_LIFE = Text(scene, padObj, "TxtLife", {60, labelY, 0}, engine::UiText::Align::Right, {1, 0.5f});
   for (engine::UiText* t : {pad->TXT_CATEGORY, pad->TXT_STAGE, pad->TXT_LIFE}) t->fontSize = Pad::LABEL_FONT_SIZE;
   pad->TXT_LIFE->material = GameMaterials::UiAccent();
+  // The keys in use, just right of each button, on plates of the back colour.
+  const std::pair<engine::UiText**, float> keys[] = {
+      {&pad->TXT_KEY_LEFT, -60}, {&pad->TXT_KEY_RIGHT, 0}, {&pad->TXT_KEY_JUMP, 60}};
+  for (const auto& [field, x] : keys) {
+    engine::Object* o = scene.CreateObject("TxtKey", padObj);
+    o->SetLocalPosition({x + 16, y, 0});
+    auto* plate = o->AddComponent<engine::UiImage>();
+    plate->material = GameMaterials::UiBack();
+    plate->raycastTarget = false;
+    auto* t = o->AddComponent<engine::UiText>();
+    t->align = engine::UiText::Align::Left;
+    t->pivot = {0, 0.5f};
+    t->material = GameMaterials::UiFront();
+    t->fontSize = Pad::KEY_FONT_SIZE;
+    *field = t;
+  }
   return pad;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/text_metrics.h"
+#include "engine/ui_image.h"
 #include "engine/ui_text.h"
 
 namespace gw {
@@ -27,6 +28,20 @@ void LayoutHudLabels(engine::UiText& category, engine::UiText& stage, const engi
   engine::Vec3 p = stage.GetObject().GetLocalPosition();
   p.x = startX + categoryW + (categoryW > 0 ? size * 0.5f : 0.0f);
   stage.GetObject().SetLocalPosition(p);
+}
+
+void FitKeyLabel(engine::UiText& label, const std::string& text, float width, float baseFontSize) {
+  label.SetText(text);
+  const engine::Vec2 natural = engine::TextSize(text, baseFontSize, label.lineSpacing);
+  const float size = natural.x > width ? std::max(baseFontSize * width / natural.x, baseFontSize * 0.6f) : baseFontSize;
+  label.fontSize = size;
+  const engine::Vec2 ink = engine::TextSize(text, size, label.lineSpacing);
+  label.size = {std::max(ink.x, 1.0f), std::max(ink.y, 1.0f)};
+  if (auto* plate = label.GetObject().GetComponent<engine::UiImage>()) {
+    plate->size = {ink.x + 2, ink.y + 1};
+    plate->pivot = label.pivot;
+    plate->color.a = text.empty() ? 0.0f : 1.0f;
+  }
 }
 
 }  // namespace gw

@@ -31,6 +31,14 @@ class Pad : public engine::ComponentOf<Pad> {
   engine::UiText* TXT_CATEGORY = nullptr;
   engine::UiText* TXT_STAGE = nullptr;
   engine::UiText* TXT_LIFE = nullptr;
+  // The keys of left, right and jump beside their buttons (the keyboard's, or the
+  // controller's once it is used), each on a plate of the back colour.
+  engine::UiText* TXT_KEY_LEFT = nullptr;
+  engine::UiText* TXT_KEY_RIGHT = nullptr;
+  engine::UiText* TXT_KEY_JUMP = nullptr;
+  // Room for a key label beside its button; its text shrinks to fit.
+  static constexpr float KEY_LABEL_WIDTH = 14.0f;
+  static constexpr float KEY_FONT_SIZE = 5.0f;
   bool mCacheLeft = false;
   bool mCacheRight = false;
   bool mCacheJump = false;
@@ -45,6 +53,9 @@ class Pad : public engine::ComponentOf<Pad> {
 
  private:
   void LayoutLabels();
+  void UpdateKeyLabels();
+  int mKeysRevision = -1;
+  int mKeysDevice = -1;
 };
 
 }  // namespace gw

@@ -55,7 +55,7 @@ fresh='{}'
 middle="{\"mShortArray\": [$(stars 30 2),1]}"
 late="{\"mShortArray\": [$(stars 89 2),1], \"mMiddleArray\": [$(stars 10 3)], \"mLongArray\": [1]}"
 
-# A new player: the title, one course, one stage, the popups.
+# A new player: the title, one course, one stage, the popups (options, keys, credits).
 start_script='wait 3s
 shot title
 press down
@@ -80,7 +80,12 @@ wait 0.2s
 tap 140 255
 wait 0.6s
 shot option
-tap 90 179
+tap 50 141
+wait 0.4s
+shot keys
+tap 160 37
+wait 0.3s
+tap 130 141
 wait 0.5s
 shot credit'
 
@@ -93,7 +98,7 @@ shot course_select
 tap 90 170
 wait 1.2s
 shot stage_select
-tap 46 116
+tap 46 100
 wait 1.5s
 shot stage_detail
 tap 90 255
