@@ -466,7 +466,7 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   OnClick<&StageDetailBoard::ButtonNext>(next, detail);
   detail->STAR_BOARD = BuildStarBoard(scene, back, "StarBoard", {0, -24});
   // The rewarded star: a video for one more star.
-  Btn ad = Button(scene, back, "BtnAd", {62, -24}, {44, 20}, "+★", ICON_VIDEO, kFontBig, Accent());
+  Btn ad = Button(scene, back, "BtnAd", {62, -24}, {48, 22}, "+★", ICON_VIDEO, kFontBig, Accent());
   detail->BTN_AD = ad.button;
   OnClick<&StageDetailBoard::ButtonAd>(ad, detail);
   Btn play = Button(scene, back, "BtnPlay", {0, -95 - kPlateY}, {120, 26}, kLater, ICON_PLAY);
