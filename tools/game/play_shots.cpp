@@ -11,6 +11,7 @@
 #include "engine/ui_text.h"
 #include "progress/global.h"
 #include "tools/game/showcase_room.h"
+#include "world/pad.h"
 #include "world/world_manager.h"
 
 namespace gw {
@@ -37,6 +38,11 @@ int RunPlayShots(const std::vector<std::string>& args, std::ostream& out, std::o
   app.Start("Showcase");
   show.world->InitWorld(CategoryId::SHORT, 1);
   show.world->InitUnitSlime(SlimeId::STANDARD);
+  // The room is the tools' showcase, not a stage of the game: the HUD says so.
+  if (Pad* pad = show.world->PAD; pad && pad->TXT_CATEGORY && pad->TXT_STAGE) {
+    pad->TXT_CATEGORY->SetText("SHOWCASE ROOM");
+    pad->TXT_STAGE->SetText("");
+  }
 
   // Each step: keys held, frames to run, then a picture (when named).
   struct Step {
