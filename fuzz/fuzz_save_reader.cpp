@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the save record readers. Any input must either be refused or give a
+// Feeds arbitrary bytes to the save record readers (and the settings record's). Any input must either be refused or give a
 // record that writes back to a stream which reads as the same record.
 #include <cstdint>
 #include <cstdlib>
@@ -25,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check<gw::SystemSaveData>(bytes);
   Check<gw::PlaySaveData>(bytes);
   Check<gw::ScoreSaveData>(bytes);
+  Check<gw::SettingsData>(bytes);
   return 0;
 }
