@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the save record readers (and the settings record's). Any input must either be refused or give a
-// record that writes back to a stream which reads as the same record.
+// Feeds arbitrary bytes to the save record readers and the settings record's. Any input must
+// either be refused or give a record that writes back to a stream which reads as the same record.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
