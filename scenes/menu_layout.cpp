@@ -344,7 +344,7 @@ CategorySelectBoard* BuildCategorySelect(Scene& scene, Object* boards, MenuPanel
   btn->MSG_PANEL = msg;
   btn->TXT_LABEL = Text(scene, b.content, "TxtLabel", {-68, 0.5f}, {90, 10}, kFont, Back(), "", UiText::Align::Left);
   btn->TXT_STAR = Text(scene, b.content, "TxtStar", {68, 0.5f}, {60, 10}, kFont, Back(), "", UiText::Align::Right);
-  btn->TXT_NEW = Badge(scene, b.content, "TxtNew", {22, 0.5f}, {24, 11}, Tx(TextId::NEW_MARK));
+  btn->TXT_NEW = Badge(scene, b.content, "TxtNew", {12, 0.5f}, {24, 11}, Tx(TextId::NEW_MARK));
   OnClick<&CategorySelectButton::ButtonAction>(b, btn);
   PopIn(&b.button->GetObject(), 0.15f, 0.3f);
   board->LIST_SELECT_BTN.push_back(btn);
