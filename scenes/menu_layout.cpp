@@ -705,9 +705,8 @@ OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, Credit
   OnClick<&OptionBoard::ButtonEnglish>(eng, board);
   Btn keys = Button(scene, o, "BtnKeys", {-kHalfX, -6}, {kHalfW, kH}, Tx(TextId::OPTION_KEYS));
   OnClick<&OptionBoard::ButtonKeys>(keys, board);
-  const bool english = Global::Instance().IsEnglish();
   if (credit) {
-    Btn creditBtn = Button(scene, o, "BtnCredit", {kHalfX, -6}, {kHalfW, kH}, english ? "CREDIT" : "クレジット");
+    Btn creditBtn = Button(scene, o, "BtnCredit", {kHalfX, -6}, {kHalfW, kH}, Tx(TextId::OPTION_CREDIT));
     OnClick<&OptionBoard::ButtonCredit>(creditBtn, board);
   }
   Btn motion = Button(scene, o, "BtnMotion", {-kHalfX, -32}, {kHalfW, kH}, kLater);
@@ -716,7 +715,7 @@ OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, Credit
   Btn screen = Button(scene, o, "BtnScreen", {kHalfX, -32}, {kHalfW, kH}, kLater);
   board->TXT_SCREEN_LABEL = screen.label;
   OnClick<&OptionBoard::ButtonScreen>(screen, board);
-  Btn review = Button(scene, o, "BtnReview", {0, -58}, {kFullW, kH}, english ? "REVIEW" : "レビューをかく", ICON_STAR);
+  Btn review = Button(scene, o, "BtnReview", {0, -58}, {kFullW, kH}, Tx(TextId::OPTION_REVIEW), ICON_STAR);
   OnClick<&OptionBoard::ButtonReview>(review, board);
   Btn del = Button(scene, o, "BtnDataDelete", {0, -84}, {kFullW, kH}, kLater, ICON_DELETE, kFont, Accent());
   board->TXT_DELETE_LABEL = del.label;

@@ -147,11 +147,10 @@ void OptionBoard::ButtonDataDeleteConfirm() {
 
 void OptionBoard::ShowDeleteLabel(int state) {
   if (!TXT_DELETE_LABEL) return;
-  const bool eng = Global::Instance().IsEnglish();
   switch (state) {
-    case 1: TXT_DELETE_LABEL->SetText(eng ? "PRESS AGAIN TO DELETE" : "もういちどおすとけします"); break;
-    case 2: TXT_DELETE_LABEL->SetText(eng ? "DATA DELETED" : "データをけしました"); break;
-    default: TXT_DELETE_LABEL->SetText(eng ? "DELETE DATA" : "データをけす"); break;
+    case 1: TXT_DELETE_LABEL->SetText(Tx(TextId::OPTION_DELETE_CONFIRM)); break;
+    case 2: TXT_DELETE_LABEL->SetText(Tx(TextId::OPTION_DELETED)); break;
+    default: TXT_DELETE_LABEL->SetText(Tx(TextId::OPTION_DELETE)); break;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"
+#include "ui/texts.h"
 #include "world/world_manager.h"
 
 namespace gw {
@@ -43,7 +44,7 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
   }
   if (TXT_STAGE_NAME) TXT_STAGE_NAME->SetText(StageName(stageNo, eng));
   if (TXT_CATEGORY_NAME) TXT_CATEGORY_NAME->SetText(CategoryId::GetLongLabel(category, eng));
-  if (TXT_BTN_PLAY_LABEL) TXT_BTN_PLAY_LABEL->SetText(eng ? "START" : "スタート");
+  if (TXT_BTN_PLAY_LABEL) TXT_BTN_PLAY_LABEL->SetText(Tx(TextId::START));
   const int max = CategoryId::GetStageStarNum(category);
   const int stages = CategoryId::GetStageNum(category);
   if (now <= 0) {
