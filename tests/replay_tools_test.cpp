@@ -9,7 +9,9 @@
 
 #include "save_test_util.h"
 #include "tools/game/play_harness.h"
+#include "tools/game/check_stages_tool.h"
 #include "tools/game/replay_tool.h"
+#include "tools/game/solve_tool.h"
 #include "tools/game/stage_solver.h"
 #include "tools/game/stage_tool.h"
 #include "world/stage_master.h"
@@ -109,7 +111,9 @@ TEST_F(ReplayTools, ReplayPrintsOneJsonLineAndPassesOnlyWithEveryStar) {
     const CallResult r = Call(gw::RunReplayTool, {"Short", "1", "--source", "--stages", stages.string()});
     EXPECT_EQ(r.rc, c.rc) << c.solution << r.err;
     EXPECT_EQ(r.out.rfind(c.json, 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\"deaths\": 0}\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"deaths\": 0, \"rooms\": [{\"frame\": 0, \"area\": [0, 0]}"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"area\": [1, 0]}]}\n") != std::string::npos, c.json.find("\"goal\": true") != std::string::npos)
+        << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
   }
 }
@@ -154,6 +158,34 @@ TEST_F(ReplayTools, CheckStagesTablesEveryAssetAndFailsOnAnyFault) {
 
   EXPECT_EQ(Call(gw::RunCheckStages, {stages.string(), (assets / "none").string()}).rc, 1);
   EXPECT_EQ(Call(gw::RunCheckStages, {"a", "b", "c"}).rc, 2);
+}
+
+// The hand solution meets the player gates; a frame-exact one does not and fails the check
+// unless the stage is waived; a waiver for a stage that meets them fails it too.
+TEST_F(ReplayTools, CheckStagesHoldsTheGatesUnlessWaived) {
+  ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
+  // The same route with a one-frame tap of left while the stage starts.
+  const std::string exact =
+      "wait 10\npress left\nwait 1\nrelease left\nwait 37\n" + HandSolution().substr(std::string("wait 48\n").size());
+  struct Case {
+    std::string solution, waivers;
+    int rc;
+    std::string result;
+  };
+  const Case cases[] = {
+      {HandSolution(), "", 0, " ok\n"},
+      {exact, "", 1, "FAIL: a 1-frame hold of left at frame 10 (under 3)"},
+      {exact, "Short 1 rewrite pending\n", 0, "ok, gates waived (1 short)"},
+      {HandSolution(), "Short 1 rewrite pending\n", 1, "FAIL: waived, but meets the gates"},
+      {HandSolution(), "Short 1\n", 1, ""},  // a waiver without a reason
+  };
+  for (const Case& c : cases) {
+    Write(stages / "Short" / "Short_001.solution", c.solution);
+    Write(stages / "gate-waivers.txt", c.waivers);
+    const CallResult r = Call(gw::RunCheckStages, {stages.string(), assets.string(), "--runs", "20"});
+    EXPECT_EQ(r.rc, c.rc) << c.waivers << r.out << r.err;
+    EXPECT_NE(r.out.find(c.result), std::string::npos) << r.out;
+  }
 }
 
 TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {

@@ -80,6 +80,7 @@ class HarnessSnapshot {
  public:
   bool Empty() const { return mPlay.Empty(); }
   long Frame() const { return mFrames; }
+  int Deaths() const { return mDeaths; }
   const PlaySnapshot& Play() const { return mPlay; }
 
  private:
@@ -149,6 +150,7 @@ class PlayHarness {
   long StrayFrames() const { return mStrayFrames; }
   bool Finished() const;
   long Frame() const { return mFrames; }
+  int Deaths() const { return mDeaths; }
   int StarTraps() const { return mStarTraps; }
   int StarsHeld() const;
   CategoryId::ID Course() const { return mCourse; }

@@ -31,8 +31,10 @@ class RecordCounter : public RoomRecordVisitor {
   void OnTrap(const TrapRecord&, const RoomRecordPlace&) override { ++counts[TRAPS]; }
 };
 
-// Per kind, the most that twelve different rooms of the stage hold together.
-Counts MostInTwelveRooms(const StageData& stage) {
+// Per kind, twice the most that twelve different rooms of the stage hold together: while the
+// twelve rooms are rebuilt one after the other, the ones already rebuilt show their new areas
+// and the others still hold their old ones.
+Counts MostInTwelveRoomsTwice(const StageData& stage) {
   std::array<std::vector<int>, KINDS> perRoom;
   for (const FloorData& row : stage.FLOOR_LIST)
     for (const std::string& code : row.ROOM_CODE_LIST) {
@@ -44,7 +46,7 @@ Counts MostInTwelveRooms(const StageData& stage) {
   for (int k = 0; k < KINDS; ++k) {
     std::vector<int>& v = perRoom[k];
     std::sort(v.begin(), v.end(), std::greater<>());
-    for (size_t i = 0; i < v.size() && i < 12; ++i) most[k] += v[i];
+    for (size_t i = 0; i < v.size() && i < 12; ++i) most[k] += 2 * v[i];
   }
   return most;
 }
@@ -66,7 +68,7 @@ void Grow(int n, const std::function<T*()>& take, const std::function<void(T&)>&
 }  // namespace
 
 void WarmPoolsForStage(ObjTmpManager& p, const StageData& stage) {
-  const Counts most = MostInTwelveRooms(stage);
+  const Counts most = MostInTwelveRoomsTwice(stage);
   Grow<Block>(most[BLOCKS], [&] { return p.GetFreeBlock(); }, [&](Block& b) { p.ReleaseBlock(b); });
   Grow<Needle>(most[NEEDLES], [&] { return p.GetFreeNeedle(); }, [&](Needle& n) { p.ReleaseNeedle(n); });
   Grow<TrapFlag>(most[FLAGS], [&] { return p.GetFreeTrapFlag(); }, [&](TrapFlag& f) { p.ReleaseTrapFlag(f); });

@@ -1,0 +1,66 @@
+// The list of stages let off the player gates: read with its faults, and held within the stages
+// waived when the gates came in, so that it can only shrink.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "save_test_util.h"
+#include "tools/game/gate_waivers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GateWaivers, ReadsStagesWithReasonsAndRefusesFaults) {
+  gwtest::TempDir dir;
+  const std::string path = (fs::path(dir.path()) / "gate-waivers.txt").string();
+  struct Case {
+    std::string text;
+    bool ok;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"# comment\n\nShort 5   solution not yet rewritten\r\nHard 2 waiting\n", true, ""},
+      {"Short 5\n", false, "gate-waivers.txt:1: no reason given for Short 5"},
+      {"Short 5 a\nShort 5 b\n", false, ":2: Short 5 is listed twice"},
+      {"Shorty 5 a\n", false, ":1: goopwell: unknown course 'Shorty'"},
+      {"Short 0 a\n", false, ":1: goopwell: stage must be a number"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    std::vector<std::string> faults;
+    const std::optional<gw::GateWaivers> w = gw::ReadGateWaivers(path, faults);
+    EXPECT_EQ(w.has_value(), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_TRUE(w->Waived(gw::CategoryId::SHORT, 5));
+      EXPECT_TRUE(w->Waived(gw::CategoryId::HARD, 2));
+      EXPECT_FALSE(w->Waived(gw::CategoryId::SHORT, 4));
+      EXPECT_EQ(w->reasons.at({gw::CategoryId::SHORT, 5}), "solution not yet rewritten");
+    } else {
+      ASSERT_EQ(faults.size(), 1u) << c.text;
+      EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
+  }
+  std::vector<std::string> faults;
+  EXPECT_TRUE(gw::ReadGateWaivers((fs::path(dir.path()) / "none.txt").string(), faults));  // no file: no waivers
+}
+
+// The stages shipped before the player gates; only they may be waived, and only until their
+// solutions are rewritten. A new stage meets the gates from the start.
+TEST(GateWaivers, TheShippedListOnlyShrinks) {
+  std::vector<std::string> faults;
+  const std::optional<gw::GateWaivers> w =
+      gw::ReadGateWaivers(std::string(GW_SOURCE_DIR) + "/stages/gate-waivers.txt", faults);
+  ASSERT_TRUE(w) << (faults.empty() ? "" : faults[0]);
+  const std::map<int, int> waivable = {{gw::CategoryId::SHORT, 20}, {gw::CategoryId::MIDDLE, 4},
+                                       {gw::CategoryId::LONG, 2}, {gw::CategoryId::HARD, 2}};
+  for (const auto& [stage, reason] : w->reasons) {
+    const auto it = waivable.find(stage.first);
+    EXPECT_TRUE(it != waivable.end() && stage.second <= it->second)
+        << gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(stage.first)) << " " << stage.second
+        << " was not waived when the gates came in: it must meet them";
+  }
+}
+
+}  // namespace
