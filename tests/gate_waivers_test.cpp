@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(GateWaivers, ReadsStagesWithReasonsAndRefusesFaults) {
   gwtest::TempDir dir;
-  const std::string path = (fs::path(dir.path()) / "gate-waivers.txt").string();
+  const std::string path = (fs::path(dir.path()) / "gate-waivers.list").string();
   struct Case {
     std::string text;
     bool ok;
@@ -22,7 +22,7 @@ TEST(GateWaivers, ReadsStagesWithReasonsAndRefusesFaults) {
   };
   const Case cases[] = {
       {"# comment\n\nShort 5   solution not yet rewritten\r\nHard 2 waiting\n", true, ""},
-      {"Short 5\n", false, "gate-waivers.txt:1: no reason given for Short 5"},
+      {"Short 5\n", false, "gate-waivers.list:1: no reason given for Short 5"},
       {"Short 5 a\nShort 5 b\n", false, ":2: Short 5 is listed twice"},
       {"Shorty 5 a\n", false, ":1: goopwell: unknown course 'Shorty'"},
       {"Short 0 a\n", false, ":1: goopwell: stage must be a number"},
@@ -51,7 +51,7 @@ TEST(GateWaivers, ReadsStagesWithReasonsAndRefusesFaults) {
 TEST(GateWaivers, TheShippedListOnlyShrinks) {
   std::vector<std::string> faults;
   const std::optional<gw::GateWaivers> w =
-      gw::ReadGateWaivers(std::string(GW_SOURCE_DIR) + "/stages/gate-waivers.txt", faults);
+      gw::ReadGateWaivers(std::string(GW_SOURCE_DIR) + "/stages/gate-waivers.list", faults);
   ASSERT_TRUE(w) << (faults.empty() ? "" : faults[0]);
   const std::map<int, int> waivable = {{gw::CategoryId::SHORT, 20}, {gw::CategoryId::MIDDLE, 4},
                                        {gw::CategoryId::LONG, 2}, {gw::CategoryId::HARD, 2}};

@@ -181,7 +181,7 @@ TEST_F(ReplayTools, CheckStagesHoldsTheGatesUnlessWaived) {
   };
   for (const Case& c : cases) {
     Write(stages / "Short" / "Short_001.solution", c.solution);
-    Write(stages / "gate-waivers.txt", c.waivers);
+    Write(stages / "gate-waivers.list", c.waivers);
     const CallResult r = Call(gw::RunCheckStages, {stages.string(), assets.string(), "--runs", "20"});
     EXPECT_EQ(r.rc, c.rc) << c.waivers << r.out << r.err;
     EXPECT_NE(r.out.find(c.result), std::string::npos) << r.out;

@@ -93,7 +93,7 @@ void JudgeGates(const StageName& name, const InputTrack& track, int runs, const 
   c.waived = waivers.Waived(name.course, name.stageNo);
   if (c.waived && c.faults.empty()) {
     c.passed = false;
-    c.result = "FAIL: waived, but meets the gates: remove it from gate-waivers.txt";
+    c.result = "FAIL: waived, but meets the gates: remove it from gate-waivers.list";
   } else if (c.waived) {
     c.result = "ok, gates waived (" + std::to_string(c.faults.size()) + " short)";
   } else if (!c.faults.empty()) {
@@ -144,7 +144,7 @@ int RunCheckStages(const std::vector<std::string>& args, std::ostream& out, std:
     return 1;
   }
   std::vector<std::string> waiverFaults;
-  const std::optional<GateWaivers> waivers = ReadGateWaivers((stagesDir / "gate-waivers.txt").string(), waiverFaults);
+  const std::optional<GateWaivers> waivers = ReadGateWaivers((stagesDir / "gate-waivers.list").string(), waiverFaults);
   for (const std::string& f : waiverFaults) err << f << "\n";
   const std::map<StageName, fs::path> assets = FindAssets(assetDir, err);
   if (assets.empty()) {
@@ -166,7 +166,7 @@ int RunCheckStages(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const int total = static_cast<int>(assets.size());
   out << passed << " of " << total << " stages pass; " << withinGates << " within the player gates, " << waived
-      << " waived (" << (stagesDir / "gate-waivers.txt").generic_string() << ")\n";
+      << " waived (" << (stagesDir / "gate-waivers.list").generic_string() << ")\n";
   return passed == total && waivers ? 0 : 1;
 }
 

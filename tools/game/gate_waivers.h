@@ -1,5 +1,5 @@
 #pragma once
-// The stages that are let off the player gates for now (stages/gate-waivers.txt): one stage a
+// The stages that are let off the player gates for now (stages/gate-waivers.list): one stage a
 // line with its reason,
 //
 //   # comment
@@ -23,7 +23,7 @@ struct GateWaivers {
   bool Waived(CategoryId::ID course, int stageNo) const { return reasons.count({course, stageNo}) > 0; }
 };
 
-// Reads the list; faults ("gate-waivers.txt:3: no reason given") make it nullopt. A missing file
+// Reads the list; faults ("gate-waivers.list:3: no reason given") make it nullopt. A missing file
 // is an empty list.
 std::optional<GateWaivers> ReadGateWaivers(const std::string& path, std::vector<std::string>& faults);
 
