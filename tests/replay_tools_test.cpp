@@ -149,7 +149,11 @@ TEST_F(ReplayTools, CheckStagesTablesEveryAssetAndFailsOnAnyFault) {
   EXPECT_NE(r.out.find("1 of 1 stages pass"), std::string::npos) << r.out;
 
   // A second stage without a solution fails the whole check, and the table says why.
-  Write(stages / "Short" / "Short_002.txt", kTwoRooms);
+  Write(stages / "Short" / "Short_002.txt",
+        std::string("title One room\nrooms 1 1\nstart 0 0\nroom 0 0\n##############\n") +
+            "#............#\n#............#\n#............#\n#....###.....#\n#............#\n#............#\n"
+            "#.........*..#\n#............#\n#...##.......#\n#............#\n#............#\n#............#\n"
+            "#S.........G.#\n##############\n");
   ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
   r = Call(gw::RunCheckStages, {stages.string(), assets.string()});
   EXPECT_EQ(r.rc, 1);
@@ -175,7 +179,7 @@ TEST_F(ReplayTools, CheckStagesHoldsTheGatesUnlessWaived) {
   const Case cases[] = {
       {HandSolution(), "", 0, " ok\n"},
       {exact, "", 1, "FAIL: a 1-frame hold of left at frame 10 (under 3)"},
-      {exact, "Short 1 rewrite pending\n", 0, "ok, gates waived (1 short)"},
+      {exact, "Short 1 rewrite pending\n", 0, "ok, waived (1 short of the gates, 0 warnings)"},
       {HandSolution(), "Short 1 rewrite pending\n", 1, "FAIL: waived, but meets the gates"},
       {HandSolution(), "Short 1\n", 1, ""},  // a waiver without a reason
   };
@@ -188,12 +192,31 @@ TEST_F(ReplayTools, CheckStagesHoldsTheGatesUnlessWaived) {
   }
 }
 
+// A spike under the ceiling beside the way into the second room: a warning of the static checks,
+// which fails the check until the source allows it.
+TEST_F(ReplayTools, CheckStagesFailsOnWarningsTheSourceDoesNotAllow) {
+  std::string source = kTwoRooms;
+  const std::string top = "room 0 0\n##############\n#.............\n";
+  ASSERT_NE(source.find(top), std::string::npos);
+  source.replace(source.find(top), top.size(), "room 0 0\n##############\n#...........v.\n");
+  Write(stages / "Short" / "Short_001.solution", HandSolution());
+  for (const std::string& allow : {std::string(), std::string("allow needle-at-entry the spike hangs out of reach\n")}) {
+    std::string text = source;
+    text.insert(text.find("room 0 0"), allow);
+    Write(stages / "Short" / "Short_001.txt", text);
+    ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
+    const CallResult r = Call(gw::RunCheckStages, {stages.string(), assets.string(), "--runs", "20"});
+    EXPECT_EQ(r.rc, allow.empty() ? 1 : 0) << r.out;
+    EXPECT_EQ(r.out.find("FAIL: 1 warning of the static checks") != std::string::npos, allow.empty()) << r.out;
+    EXPECT_EQ(r.out.find("needle-at-entry: a needle at (12, 13)") != std::string::npos, allow.empty()) << r.out;
+  }
+}
+
 TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
   gw::StageSourceResult compiled = gw::CompileStageSource(kTwoRooms);
   ASSERT_TRUE(compiled.source);
   gw::SolveOptions options;
   options.seconds = 60;
-  options.jobs = 2;
   options.improveSeconds = 0;
   options.polishSeconds = 2;
   const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
@@ -212,7 +235,7 @@ TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
 }
 
 TEST_F(ReplayTools, SolveCommandWritesTheSolutionBesideTheSource) {
-  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--jobs", "2", "--seconds", "5"});
+  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--seconds", "5"});
   ASSERT_EQ(r.rc, 0) << r.out << r.err;
   EXPECT_TRUE(fs::exists(stages / "Short" / "Short_001.solution"));
   EXPECT_EQ(Call(gw::RunReplayTool, {"Short", "1", "--source", "--stages", stages.string()}).rc, 0);

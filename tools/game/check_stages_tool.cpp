@@ -1,5 +1,6 @@
 #include "tools/game/check_stages_tool.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iomanip>
 #include <map>
@@ -11,6 +12,7 @@
 #include "tools/game/slack_gates.h"
 #include "tools/game/slack_measure.h"
 #include "tools/game/stage_inputs.h"
+#include "tools/game/stage_lint.h"
 #include "tools/game/stage_proof.h"
 #include "world/stage_source.h"
 
@@ -23,15 +25,44 @@ constexpr const char* CHECK_USAGE = "usage: goopwell check-stages [SRC_DIR] [ASS
 
 // One row of the table.
 struct StageCheck {
+  StageName name;
+  fs::path asset;
   std::string label;
   std::optional<StageData> stage;
+  std::string readFault;
+  std::vector<StageSourceAllow> allows;  // from its source
   std::optional<Proof> proof;
   std::optional<SlackReport> slack;
   std::vector<std::string> faults;  // gate faults
+  std::vector<LintWarning> lint;
   bool waived = false;
   bool passed = false;
   std::string result;
+  int OpenWarnings() const {
+    return static_cast<int>(std::count_if(lint.begin(), lint.end(), [](const LintWarning& w) { return !w.Acknowledged(); }));
+  }
 };
+
+// Every asset read, with the "allow" lines of its source.
+std::vector<StageCheck> ReadStages(const std::map<StageName, fs::path>& assets, const fs::path& stagesDir) {
+  std::vector<StageCheck> all;
+  for (const auto& [name, path] : assets) {
+    StageCheck c;
+    c.name = name;
+    c.asset = path;
+    c.label = StageLabel(name.course, name.stageNo);
+    std::string why;
+    if (const std::optional<std::string> text = ReadText(path)) c.stage = ReadStageText(*text, &why);
+    else why = "cannot be read";
+    if (!c.stage) c.readFault = why;
+    if (const std::optional<std::string> src = ReadText(stagesDir / StageSourceRelPath(name))) {
+      StageSourceResult r = CompileStageSource(*src, StageSourceOptions{name.course});
+      if (r.source) c.allows = r.source->allows;
+    }
+    all.push_back(std::move(c));
+  }
+  return all;
+}
 
 int CountRooms(const StageData& stage) {
   int n = 0;
@@ -53,13 +84,10 @@ std::map<StageName, fs::path> FindAssets(const fs::path& assetDir, std::ostream&
 }
 
 // Replays the stage with its solution; the result says why when it fails.
-void ProveStage(const StageName& name, const fs::path& asset, const fs::path& stagesDir, StageCheck& c,
-                std::optional<InputTrack>& track) {
-  std::string why;
-  if (const std::optional<std::string> text = ReadText(asset)) c.stage = ReadStageText(*text, &why);
-  else why = "cannot be read";
+void ProveStage(const fs::path& stagesDir, StageCheck& c, std::optional<InputTrack>& track) {
+  const StageName& name = c.name;
   if (!c.stage) {
-    c.result = "FAIL: asset does not read (" + why + ")";
+    c.result = "FAIL: asset does not read (" + c.readFault + ")";
     return;
   }
   const bool idle = IsTitleStage(name.course, name.stageNo);
@@ -81,8 +109,10 @@ void ProveStage(const StageName& name, const fs::path& asset, const fs::path& st
   c.passed = p.passed;
 }
 
-// The gates, for a proved stage with a solution; the waiver list decides what a shortfall means.
-void JudgeGates(const StageName& name, const InputTrack& track, int runs, const GateWaivers& waivers, StageCheck& c) {
+// The gates and the static checks, for a proved stage with a solution; the waiver list decides
+// what a shortfall means.
+void JudgeGates(const InputTrack& track, int runs, const GateWaivers& waivers, StageCheck& c) {
+  const StageName& name = c.name;
   const SlackGates gates = GatesOf(name.course);
   SlackOptions options;
   options.shift = gates.shift;
@@ -91,14 +121,19 @@ void JudgeGates(const StageName& name, const InputTrack& track, int runs, const 
   c.slack = MeasureSlack(play, name.course, name.stageNo, *c.stage, track, options);
   c.faults = GateFaults(*c.slack, gates);
   c.waived = waivers.Waived(name.course, name.stageNo);
-  if (c.waived && c.faults.empty()) {
+  const int open = c.OpenWarnings();
+  const std::string lint = std::to_string(open) + (open == 1 ? " warning" : " warnings");
+  if (c.waived && c.faults.empty() && open == 0) {
     c.passed = false;
     c.result = "FAIL: waived, but meets the gates: remove it from gate-waivers.list";
   } else if (c.waived) {
-    c.result = "ok, gates waived (" + std::to_string(c.faults.size()) + " short)";
+    c.result = "ok, waived (" + std::to_string(c.faults.size()) + " short of the gates, " + lint + ")";
   } else if (!c.faults.empty()) {
     c.passed = false;
     c.result = "FAIL: " + c.faults.front() + (c.faults.size() > 1 ? " (and " + std::to_string(c.faults.size() - 1) + " more)" : "");
+  } else if (open > 0) {
+    c.passed = false;
+    c.result = "FAIL: " + lint + " of the static checks";
   }
 }
 
@@ -122,9 +157,11 @@ void PrintRow(const StageCheck& c, std::ostream& out) {
       << (p ? std::to_string(p->outcome.deaths) : "-") << std::setw(10)
       << (s ? Percent(s->WorstRoomShare()) + " ±" + std::to_string(s->shift) : "-") << std::setw(7)
       << (s ? Percent(s->stage.Share()) : "-") << std::setw(5) << (s ? Frames(s->timing.shortestHold) : "-")
-      << std::setw(5) << (s ? Frames(s->timing.shortestGap) : "-") << c.result << "\n";
-  if (!c.waived)
-    for (size_t i = 1; i < c.faults.size(); ++i) out << "             " << c.faults[i] << "\n";
+      << std::setw(5) << (s ? Frames(s->timing.shortestGap) : "-") << std::setw(5) << c.OpenWarnings() << c.result << "\n";
+  if (c.waived) return;
+  for (size_t i = 1; i < c.faults.size(); ++i) out << "             " << c.faults[i] << "\n";
+  for (const LintWarning& w : c.lint)
+    if (!w.Acknowledged()) out << "             " << FormatWarning(c.label, w) << "\n";
 }
 
 }  // namespace
@@ -152,16 +189,19 @@ int RunCheckStages(const std::vector<std::string>& args, std::ostream& out, std:
     return 1;
   }
   PrintHeader(out);
+  std::vector<StageCheck> checks = ReadStages(assets, stagesDir);
+  std::vector<StageLintInput> game;
+  for (const StageCheck& c : checks) game.push_back({c.label, c.stage ? &*c.stage : nullptr, c.allows});
   int passed = 0, withinGates = 0, waived = 0;
-  for (const auto& [name, path] : assets) {
-    StageCheck c;
-    c.label = StageLabel(name.course, name.stageNo);
+  for (size_t i = 0; i < checks.size(); ++i) {
+    StageCheck& c = checks[i];
     std::optional<InputTrack> track;
-    ProveStage(name, path, stagesDir, c, track);
-    if (c.passed && track && waivers) JudgeGates(name, *track, static_cast<int>(runs), *waivers, c);
+    ProveStage(stagesDir, c, track);
+    c.lint = LintStage(game[i], game);
+    if (c.passed && track && waivers) JudgeGates(*track, static_cast<int>(runs), *waivers, c);
     PrintRow(c, out);
     passed += c.passed ? 1 : 0;
-    withinGates += c.slack && c.faults.empty() ? 1 : 0;
+    withinGates += c.slack && c.faults.empty() && c.OpenWarnings() == 0 ? 1 : 0;
     waived += c.waived ? 1 : 0;
   }
   const int total = static_cast<int>(assets.size());

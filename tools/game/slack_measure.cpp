@@ -11,8 +11,6 @@ namespace {
 
 // After the goal flag the slime runs out its motion; a run must survive that too.
 constexpr int kRunOutFrames = 150;
-// A moved stretch may take this much longer than the solution's before it counts as lost.
-constexpr long kSpareFrames = 120;
 
 // The solution played as written, with a snapshot at every room entry before the goal.
 struct StraightRun {
@@ -46,15 +44,6 @@ StraightRun PlayAsWritten(PlayHarness& play, const InputTrack& track) {
   return r;
 }
 
-// What a moved stretch must come to.
-struct StretchGoal {
-  bool toGoal = false;        // the goal with every star trap (else: the next room)
-  bool roomsOnTheWay = false; // other rooms may be entered first (the whole stage)
-  RoomEntry next;             // the room to enter
-  int stars = 0;              // held when entering it
-  long limit = 0;             // frames by which it must be done
-};
-
 bool RunsOutCleared(PlayHarness& play) {
   for (int i = 0; i < kRunOutFrames && !play.Finished(); ++i) play.Step(KEY_NONE);
   const PlayOutcome o = play.Outcome();
@@ -69,8 +58,10 @@ void GoBack(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& w
   for (long f = 0; f < start.Frame() && f < static_cast<long>(written.size()); ++f) play.Step(written[static_cast<size_t>(f)]);
 }
 
-bool PlayStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& written, const InputTrack& track,
-                 const StretchGoal& goal) {
+}  // namespace
+
+bool ClearsStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& written, const InputTrack& track,
+                   const StretchTarget& goal) {
   GoBack(play, start, written);
   const size_t entries = play.RoomEntries().size();
   const int deaths = play.Deaths();
@@ -88,23 +79,24 @@ bool PlayStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTra
   return false;
 }
 
-RunShare MeasureStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& written,
-                        const std::vector<KeyEvent>& events, long from, long to, const StretchGoal& goal,
-                        const SlackOptions& o, uint32_t salt) {
+
+RunShare MeasureStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& track, long from, long to,
+                        const StretchTarget& target, const SlackOptions& o, uint32_t salt) {
   RunShare share;
+  const std::vector<KeyEvent> events = KeyEventsOf(track);
   std::vector<KeyEvent> moved;
   for (int r = 0; r < o.runs; ++r) {
     std::mt19937 rng(o.seed * 2654435761u + salt * 40503u + static_cast<uint32_t>(r));
     moved = events;
     JitterEvents(moved, from, to, o.shift, rng);
-    const InputTrack track = TrackFromEvents(moved, written.size() + static_cast<size_t>(o.shift));
-    share.cleared += PlayStretch(play, start, written, track, goal) ? 1 : 0;
+    const InputTrack jittered = TrackFromEvents(moved, track.size() + static_cast<size_t>(o.shift));
+    share.cleared += ClearsStretch(play, start, track, jittered, target) ? 1 : 0;
     ++share.runs;
   }
   return share;
 }
 
-}  // namespace
+long SpareFrames(int shift) { return 2L * shift + 120; }
 
 double SlackReport::WorstRoomShare() const {
   double worst = 1.0;
@@ -123,25 +115,23 @@ SlackReport MeasureSlack(PlayHarness& play, CategoryId::ID course, int stageNo, 
   report.time = straight.time;
   if (!straight.cleared) return report;
   report.timing = MeasureKeyTiming(track, straight.goalFrame);
-  const std::vector<KeyEvent> events = KeyEventsOf(track);
-  const long spare = 2L * options.shift + kSpareFrames;
+  const long spare = SpareFrames(options.shift);
   for (size_t i = 0; i < straight.entries.size(); ++i) {
     const bool last = i + 1 == straight.entries.size();
     const long from = straight.entries[i].frame;
     const long to = last ? straight.goalFrame : straight.entries[i + 1].frame;
-    StretchGoal goal;
+    StretchTarget goal;
     goal.toGoal = last;
     if (!last) goal.next = straight.entries[i + 1], goal.stars = straight.starsAtEntry[i + 1];
     goal.limit = to + spare;
-    const RunShare share =
-        MeasureStretch(play, straight.snapshots[i], track, events, from, to, goal, options, static_cast<uint32_t>(i + 1));
+    const RunShare share = MeasureStretch(play, straight.snapshots[i], track, from, to, goal, options, static_cast<uint32_t>(i + 1));
     report.rooms.push_back({straight.entries[i], to - from, share});
   }
   if (options.wholeStage) {
-    StretchGoal goal;
+    StretchTarget goal;
     goal.toGoal = goal.roomsOnTheWay = true;
     goal.limit = straight.goalFrame + spare;
-    report.stage = MeasureStretch(play, straight.snapshots[0], track, events, 0, straight.goalFrame, goal, options, 0);
+    report.stage = MeasureStretch(play, straight.snapshots[0], track, 0, straight.goalFrame, goal, options, 0);
   }
   return report;
 }

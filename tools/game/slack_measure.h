@@ -51,6 +51,28 @@ struct SlackReport {
   double WorstRoomShare() const;
 };
 
+// What a stretch of a solution must come to when its events are moved.
+struct StretchTarget {
+  bool toGoal = false;         // the goal with every star trap, run out alive (else: the next room)
+  bool roomsOnTheWay = false;  // other rooms may be entered first (the whole stage)
+  RoomEntry next;              // the room to enter
+  int stars = 0;               // held when entering it
+  long limit = 0;              // the frame by which it must be done
+};
+// How much later than the solution a moved stretch may be done: SpareFrames(k) frames.
+long SpareFrames(int shift);
+
+// Whether `track`, played from `start` (a snapshot of the play at some frame of `written`, the
+// track it was taken with), comes to the target without a death.
+bool ClearsStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& written, const InputTrack& track,
+                   const StretchTarget& target);
+
+// The share of options.runs runs that clear the stretch [from, to) of `track` with its events
+// moved, each run from `start`, a snapshot of the play at frame `from` of the track (run r of a
+// stretch with salt s always draws the same shifts).
+RunShare MeasureStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& track, long from, long to,
+                        const StretchTarget& target, const SlackOptions& options, uint32_t salt);
+
 // Plays the stage in `play` (which it starts).
 SlackReport MeasureSlack(PlayHarness& play, CategoryId::ID course, int stageNo, const StageData& stage,
                          const InputTrack& track, const SlackOptions& options);
