@@ -43,6 +43,7 @@
 #include "tools/game/contact_sheet.h"
 #include "tools/game/play_shots.h"
 #include "tools/game/check_stages_tool.h"
+#include "tools/game/course_chart.h"
 #include "tools/game/replay_tool.h"
 #include "tools/game/slack_tool.h"
 #include "tools/game/solve_tool.h"
@@ -114,6 +115,8 @@ constexpr const char* kHelp =
     "        [--quiet] [--stages DIR]   search for a player's solution (--fastest: the shortest)\n"
     "  stage-pictures COURSE N OUTDIR [--stage-file FILE | --source] [--stages DIR]\n"
     "                                   a picture of every room of a stage\n"
+    "  course-chart COURSE OUT.png [--runs N]\n"
+    "                                   a course's table and picture of par time and slack\n"
     "  contact-sheet OUT.png            a busy room in every colour set\n"
     "  play-shots OUTDIR                pictures of a short scripted run\n"
     "\n"
@@ -318,6 +321,7 @@ int main(int argc, char** argv) {
                                                   {"check-stages", gw::RunCheckStages},
                                                   {"solve", gw::RunSolveTool},
                                                   {"slack", gw::RunSlackTool},
+                                                  {"course-chart", gw::RunCourseChart},
                                                   {"stage-pictures", gw::RunStagePictures}};
     for (const auto& [word, run] : tools) {
       if (args[0] != word) continue;

@@ -12,6 +12,7 @@
 #include "tools/game/check_stages_tool.h"
 #include "tools/game/replay_tool.h"
 #include "tools/game/solve_tool.h"
+#include "tools/game/slack_gates.h"
 #include "tools/game/stage_solver.h"
 #include "tools/game/stage_tool.h"
 #include "world/stage_master.h"
@@ -212,26 +213,38 @@ TEST_F(ReplayTools, CheckStagesFailsOnWarningsTheSourceDoesNotAllow) {
   }
 }
 
+// By default the solver makes a solution a player can follow (every room clears at the course's
+// shift, no key tapped); with `fastest` it goes for the shortest route. Either replays to the
+// same end.
 TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
   gw::StageSourceResult compiled = gw::CompileStageSource(kTwoRooms);
   ASSERT_TRUE(compiled.source);
-  gw::SolveOptions options;
-  options.seconds = 60;
-  options.improveSeconds = 0;
-  options.polishSeconds = 2;
-  const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
-  ASSERT_TRUE(r.solved);
-  EXPECT_TRUE(r.outcome.Cleared());
-  EXPECT_GT(r.trials, 0);
-  // The written script replays to the same end.
-  gw::InputTrack back;
-  std::string error;
-  ASSERT_TRUE(gw::ScriptToTrack(gw::TrackToScript(r.track), back, error)) << error;
-  gw::PlayHarness play;
-  play.Start(gw::CategoryId::SHORT, 1, compiled.source->stage);
-  const gw::PlayOutcome o = play.Run(back);
-  EXPECT_TRUE(o.Cleared());
-  EXPECT_FLOAT_EQ(o.time, r.outcome.time);
+  for (const bool fastest : {false, true}) {
+    gw::SolveOptions options;
+    options.seconds = 30;
+    options.fastest = fastest;
+    options.improveSeconds = 0;
+    options.polishSeconds = 2;
+    const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
+    ASSERT_TRUE(r.solved) << fastest;
+    EXPECT_TRUE(r.outcome.Cleared());
+    EXPECT_GT(r.trials, 0);
+    ASSERT_TRUE(r.slack);
+    if (!fastest) {
+      EXPECT_TRUE(r.forgiving);
+      EXPECT_TRUE(gw::GateFaults(*r.slack, gw::GatesOf(gw::CategoryId::SHORT)).empty());
+      EXPECT_GE(r.slack->timing.shortestHold, 4);
+    }
+    // The written script replays to the same end.
+    gw::InputTrack back;
+    std::string error;
+    ASSERT_TRUE(gw::ScriptToTrack(gw::TrackToScript(r.track), back, error)) << error;
+    gw::PlayHarness play;
+    play.Start(gw::CategoryId::SHORT, 1, compiled.source->stage);
+    const gw::PlayOutcome o = play.Run(back);
+    EXPECT_TRUE(o.Cleared());
+    EXPECT_FLOAT_EQ(o.time, r.outcome.time);
+  }
 }
 
 TEST_F(ReplayTools, SolveCommandWritesTheSolutionBesideTheSource) {

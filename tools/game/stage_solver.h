@@ -28,7 +28,7 @@ struct SolveOptions {
   // Fastest: after the first solution the search goes on for a shorter one this long (negative:
   // as long again as the first took, 3 to 30 s), then at most polishSeconds shortening it.
   double improveSeconds = -1;
-  double polishSeconds = 20;
+  double polishSeconds = 10;
   std::ostream* log = nullptr;  // progress lines, when given
 };
 

@@ -194,6 +194,20 @@ std::vector<std::string> Orphans(const fs::path& assetDir, const std::vector<Com
   return orphans;
 }
 
+// The warnings of the static checks (tools/game/stage_lint.h); they fail neither compile nor check.
+void PrintLint(const std::vector<Compiled>& sources, std::ostream& out) {
+  std::vector<StageLintInput> game;
+  for (const Compiled& c : sources)
+    game.push_back({CategoryId::GetFileName(c.name.course) + " " + std::to_string(c.name.stageNo), &c.stage, c.allows});
+  int open = 0, allowed = 0;
+  for (const StageLintInput& s : game)
+    for (const LintWarning& w : LintStage(s, game)) {
+      out << "warning: " << FormatWarning(s.label, w) << "\n";
+      (w.Acknowledged() ? allowed : open) += 1;
+    }
+  if (open + allowed > 0) out << "stages: " << open << " warnings, " << allowed << " allowed\n";
+}
+
 int Compile(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, std::ostream& err) {
   bool ok = true;
   std::vector<Compiled> sources = CompileAll(srcDir, err, ok);
@@ -220,22 +234,9 @@ int Compile(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out,
   bool listed = true;
   for (const std::string& rel : Orphans(assetDir, sources, err, listed))
     err << Show(assetDir / rel) << ": has no source (stages check fails until it is removed or given one)\n";
+  PrintLint(sources, out);
   out << "stages: " << sources.size() << " compiled, " << written << " written, " << unchanged << " unchanged\n";
   return 0;
-}
-
-// The warnings of the static checks (tools/game/stage_lint.h); they do not fail the check.
-void PrintLint(const std::vector<Compiled>& sources, std::ostream& out) {
-  std::vector<StageLintInput> game;
-  for (const Compiled& c : sources)
-    game.push_back({CategoryId::GetFileName(c.name.course) + " " + std::to_string(c.name.stageNo), &c.stage, c.allows});
-  int open = 0, allowed = 0;
-  for (const StageLintInput& s : game)
-    for (const LintWarning& w : LintStage(s, game)) {
-      out << "warning: " << FormatWarning(s.label, w) << "\n";
-      (w.Acknowledged() ? allowed : open) += 1;
-    }
-  if (open + allowed > 0) out << "stages: " << open << " warnings, " << allowed << " allowed\n";
 }
 
 int Check(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, std::ostream& err) {
