@@ -19,6 +19,10 @@
 // are services outside the play, such as the audio manager's: they are neither copied nor
 // put back, and what was added to them since stays.
 //
+// What lies outside the scene is the caller's: the frame driver's clock (engine::Time), the input
+// state, the interface events, and singletons of the game (world/play_snapshot.h adds the
+// game's own).
+//
 // Taking into a snapshot that already holds the same scene copies into its buffers, and
 // restoring copies out of them: once both have run, a take or restore allocates nothing
 // unless the scene has grown or strings and lists of the play have outgrown their buffers.

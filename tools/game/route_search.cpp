@@ -38,7 +38,7 @@ void SearchRun::Found(const InputTrack& track) {
   out.found = true;
   if (first) {
     const double now = Elapsed();
-    const double more = settings.moreAfterFound >= 0 ? settings.moreAfterFound : std::clamp(now, 3.0, 30.0);
+    const double more = settings.moreAfterFound >= 0 ? settings.moreAfterFound : std::clamp(now / 2, 2.0, 15.0);
     stopAt = std::min(settings.seconds, now + more);
     if (settings.log) *settings.log << "  first found after " << Seconds(static_cast<float>(now)) << " s: " << track.size() << " frames\n";
   }

@@ -14,8 +14,8 @@ namespace gw {
 struct SearchSettings {
   TrialShape shape = TrialShape::Coarse();
   double seconds = 60;       // the search stops after this long
-  // After the first find the search goes on for a shorter one this long (negative: as long
-  // again as the first took, 3 to 30 s; 0: stop at once).
+  // After the first find the search goes on for a shorter one this long (negative: half as long
+  // as the first took, 2 to 15 s; 0: stop at once).
   double moreAfterFound = -1;
   int trialsPerPick = 12;
   uint32_t seed = 1;

@@ -26,9 +26,11 @@ struct SolveOptions {
   uint32_t seed = 1;     // the same seed searches the same way (as far as the time allows)
   bool fastest = false;  // the shortest route instead of a forgiving one
   // Fastest: after the first solution the search goes on for a shorter one this long (negative:
-  // as long again as the first took, 3 to 30 s), then at most polishSeconds shortening it.
+  // half as long as the first took, 2 to 15 s), then at most polishSeconds shortening it. (The
+  // search that forked a process per trial went on as long again and polished for 20 s, on
+  // every processor: the same work takes a single process in memory about half the time.)
   double improveSeconds = -1;
-  double polishSeconds = 10;
+  double polishSeconds = 5;
   std::ostream* log = nullptr;  // progress lines, when given
 };
 
