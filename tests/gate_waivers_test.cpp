@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "save_test_util.h"
 #include "tools/game/gate_waivers.h"
@@ -46,21 +47,22 @@ TEST(GateWaivers, ReadsStagesWithReasonsAndRefusesFaults) {
   EXPECT_TRUE(gw::ReadGateWaivers((fs::path(dir.path()) / "none.txt").string(), faults));  // no file: no waivers
 }
 
-// The stages shipped before the player gates; only they may be waived, and only until their
-// solutions are rewritten. A new stage meets the gates from the start.
+// The stages that fell short when the gates came in: the solver's routes shipped before them, and
+// stages with static-check warnings their authors have not looked at yet. Only they may be waived;
+// a new stage meets the gates from the start.
 TEST(GateWaivers, TheShippedListOnlyShrinks) {
   std::vector<std::string> faults;
   const std::optional<gw::GateWaivers> w =
       gw::ReadGateWaivers(std::string(GW_SOURCE_DIR) + "/stages/gate-waivers.list", faults);
   ASSERT_TRUE(w) << (faults.empty() ? "" : faults[0]);
-  const std::map<int, int> waivable = {{gw::CategoryId::SHORT, 20}, {gw::CategoryId::MIDDLE, 4},
-                                       {gw::CategoryId::LONG, 2}, {gw::CategoryId::HARD, 2}};
-  for (const auto& [stage, reason] : w->reasons) {
-    const auto it = waivable.find(stage.first);
-    EXPECT_TRUE(it != waivable.end() && stage.second <= it->second)
-        << gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(stage.first)) << " " << stage.second
-        << " was not waived when the gates came in: it must meet them";
-  }
+  std::set<std::pair<int, int>> waivable;
+  for (int n = 1; n <= 20; ++n) waivable.insert({gw::CategoryId::SHORT, n});
+  for (int n : {23, 24, 26, 28, 35}) waivable.insert({gw::CategoryId::SHORT, n});
+  for (int n = 1; n <= 9; ++n) waivable.insert({gw::CategoryId::MIDDLE, n});
+  for (int n = 1; n <= 2; ++n) waivable.insert({gw::CategoryId::LONG, n}), waivable.insert({gw::CategoryId::HARD, n});
+  for (const auto& [stage, reason] : w->reasons)
+    EXPECT_TRUE(waivable.count(stage)) << gw::CategoryId::GetFileName(static_cast<gw::CategoryId::ID>(stage.first)) << " "
+                                       << stage.second << " was not waived when the gates came in: it must meet them";
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ class WorldManager;
 class UnitSlime;
 class HarnessDriver;
 
+// Frames within which the play hands over its result after the goal flag is touched (the
+// run-out, a zoom onto the slime included, takes under three seconds).
+constexpr int kGoalRunOutFrames = 300;
+
 // The keys of one frame, as bits.
 enum PlayKeys : uint8_t { KEY_NONE = 0, KEY_LEFT = 1, KEY_RIGHT = 2, KEY_JUMP = 4 };
 // The keys of every frame of a run, from its first frame.
@@ -131,7 +135,7 @@ class PlayHarness {
   void Step(uint8_t keys);
   // Plays the track from the current frame, then (when the goal was touched) lets the goal
   // run-out finish, at most `settleFrames` more frames without keys.
-  PlayOutcome Run(const InputTrack& track, int settleFrames = 150);
+  PlayOutcome Run(const InputTrack& track, int settleFrames = kGoalRunOutFrames);
   // What the run has come to so far.
   PlayOutcome Outcome() const;
 

@@ -9,8 +9,6 @@
 namespace gw {
 namespace {
 
-// After the goal flag the slime runs out its motion; a run must survive that too.
-constexpr int kRunOutFrames = 150;
 
 // The solution played as written, with a snapshot at every room entry before the goal.
 struct StraightRun {
@@ -37,7 +35,7 @@ StraightRun PlayAsWritten(PlayHarness& play, const InputTrack& track) {
     if (!play.GoalReached() && play.RoomEntries().size() > r.entries.size()) SaveEntry(play, r);
   }
   if (play.GoalReached()) r.goalFrame = play.Frame();
-  for (int i = 0; i < kRunOutFrames && play.GoalReached() && !play.Finished(); ++i) play.Step(KEY_NONE);
+  for (int i = 0; i < kGoalRunOutFrames && play.GoalReached() && !play.Finished(); ++i) play.Step(KEY_NONE);
   const PlayOutcome o = play.Outcome();
   r.cleared = o.Cleared() && o.finished && o.deaths == 0;
   r.time = o.time;
@@ -45,7 +43,7 @@ StraightRun PlayAsWritten(PlayHarness& play, const InputTrack& track) {
 }
 
 bool RunsOutCleared(PlayHarness& play) {
-  for (int i = 0; i < kRunOutFrames && !play.Finished(); ++i) play.Step(KEY_NONE);
+  for (int i = 0; i < kGoalRunOutFrames && !play.Finished(); ++i) play.Step(KEY_NONE);
   const PlayOutcome o = play.Outcome();
   return o.Cleared() && o.finished;
 }

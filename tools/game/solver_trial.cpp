@@ -70,7 +70,7 @@ Now AfterFrame(PlayHarness& play, const StageNavigation& nav, const SearchGoal& 
 }  // namespace
 
 bool RunsOutAlive(PlayHarness& play) {
-  for (int i = 0; i < 150 && !play.Finished(); ++i) play.Step(KEY_NONE);
+  for (int i = 0; i < kGoalRunOutFrames && !play.Finished(); ++i) play.Step(KEY_NONE);
   return play.Slime().IsLive() && play.Outcome().deaths == 0 && play.Finished();
 }
 
