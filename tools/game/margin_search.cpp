@@ -153,7 +153,6 @@ StretchTarget RoomTarget(const std::vector<RouteRoom>& rooms, size_t i) {
   return t;
 }
 
-
 // A search of the room from its entry for stretches to its exit, judged as they come.
 void SearchRoom(RoomSearch& room, StageNavigation& nav, const std::vector<RouteRoom>& rooms, size_t i, double seconds,
                 bool robust, MarginOutcome& out) {

@@ -9,7 +9,6 @@
 namespace gw {
 namespace {
 
-
 // The solution played as written, with a snapshot at every room entry before the goal.
 struct StraightRun {
   std::vector<RoomEntry> entries;
@@ -76,7 +75,6 @@ bool ClearsStretch(PlayHarness& play, const HarnessSnapshot& start, const InputT
   }
   return false;
 }
-
 
 RunShare MeasureStretch(PlayHarness& play, const HarnessSnapshot& start, const InputTrack& track, long from, long to,
                         const StretchTarget& target, const SlackOptions& o, uint32_t salt) {
