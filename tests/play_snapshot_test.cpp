@@ -3,7 +3,6 @@
 // played on elsewhere, grew its pools for another stage, or was restored to another point.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "alloc_counter.h"
 #include "engine/app.h"
@@ -23,7 +22,7 @@ struct FrameState {
   float x, y;
   int live, state, areaX, areaY, active;
   uint64_t scene;
-  bool operator==(const FrameState& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+  bool operator==(const FrameState&) const = default;
 };
 
 uint64_t SceneDigest(const engine::Scene& scene) {
