@@ -42,7 +42,11 @@
 #include "tools/game/stage_tool.h"
 #include "tools/game/contact_sheet.h"
 #include "tools/game/play_shots.h"
+#include "tools/game/check_stages_tool.h"
+#include "tools/game/course_chart.h"
 #include "tools/game/replay_tool.h"
+#include "tools/game/slack_tool.h"
+#include "tools/game/solve_tool.h"
 
 namespace {
 
@@ -101,13 +105,18 @@ constexpr const char* kHelp =
     "  stages compile [SRC] [OUT]       stage sources (stages/) to assets (assets/StageDatas/)\n"
     "  stages check [SRC] [ASSETS]      whether the stage assets match their sources\n"
     "  stages show FILE                 a stage source or asset, room by room\n"
-    "  replay COURSE N [SOLUTION] [--source] [--stages DIR]\n"
+    "  replay COURSE N [SOLUTION] [--stage-file FILE | --source] [--stages DIR]\n"
     "                                   play a stage with its recorded solution; one JSON line\n"
-    "  check-stages [SRC] [ASSETS]      replay every shipped stage with its solution\n"
-    "  solve COURSE N [--out FILE] [--seconds N] [--jobs N] [--seed N] [--source] [--quiet] [--stages DIR]\n"
-    "                                   search for a solution through the real game\n"
-    "  stage-pictures COURSE N OUTDIR [--source] [--stages DIR]\n"
+    "  check-stages [SRC] [ASSETS] [--runs N]\n"
+    "                                   every shipped stage: replay, slack, player gates, warnings\n"
+    "  slack COURSE N [SOLUTION] [--stage-file FILE | --source] [--shift K] [--runs N] [--seed N]\n"
+    "                                   how far a solution's timing may drift, room by room\n"
+    "  solve COURSE N [--stage-file FILE | --source] [--out FILE] [--seconds N] [--seed N] [--fastest]\n"
+    "        [--quiet] [--stages DIR]   search for a player's solution (--fastest: the shortest)\n"
+    "  stage-pictures COURSE N OUTDIR [--stage-file FILE | --source] [--stages DIR]\n"
     "                                   a picture of every room of a stage\n"
+    "  course-chart COURSE OUT.png [--runs N]\n"
+    "                                   a course's table and picture of par time and slack\n"
     "  contact-sheet OUT.png            a busy room in every colour set\n"
     "  play-shots OUTDIR                pictures of a short scripted run\n"
     "\n"
@@ -311,6 +320,8 @@ int main(int argc, char** argv) {
                                                   {"replay", gw::RunReplayTool},
                                                   {"check-stages", gw::RunCheckStages},
                                                   {"solve", gw::RunSolveTool},
+                                                  {"slack", gw::RunSlackTool},
+                                                  {"course-chart", gw::RunCourseChart},
                                                   {"stage-pictures", gw::RunStagePictures}};
     for (const auto& [word, run] : tools) {
       if (args[0] != word) continue;

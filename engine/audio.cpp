@@ -43,6 +43,16 @@ const AudioClip* LoadAudioClip(std::string_view path) {
 AudioSource::AudioSource() : mId(gNextSourceId++) {}
 AudioSource::AudioSource(const AudioSource& o)
     : ComponentOf<AudioSource>(o), clip(o.clip), loop(o.loop), mId(gNextSourceId++), mVolume(o.mVolume) {}
+AudioSource& AudioSource::operator=(const AudioSource& o) {
+  clip = o.clip;
+  loop = o.loop;
+  mVolume = o.mVolume;
+  mPlaying = o.mPlaying;
+  mPlayCount = o.mPlayCount;
+  mOneShotCount = o.mOneShotCount;
+  return *this;
+}
+
 AudioSource::~AudioSource() {
   if (mPlaying && gBackend) gBackend->Stop(mId);
 }

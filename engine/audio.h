@@ -36,6 +36,8 @@ class AudioSource : public ComponentOf<AudioSource> {
  public:
   AudioSource();
   AudioSource(const AudioSource& o);
+  // Everything but the source's identity with the sound device.
+  AudioSource& operator=(const AudioSource& o);
   ~AudioSource() override;
 
   const AudioClip* clip = nullptr;

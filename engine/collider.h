@@ -15,6 +15,13 @@ class Collider : public ComponentOf<Collider> {
   Collider(Rect box, bool detector) : mBox(box), mDetector(detector), mOrder(NextOrder()) {}
   Collider(const Collider& o)
       : ComponentOf<Collider>(o), mBox(o.mBox), mDetector(o.mDetector), mReportKey(o.mReportKey), mOrder(NextOrder()) {}
+  // The box's state; its registration is the scene's, its creation order its own.
+  Collider& operator=(const Collider& o) {
+    mBox = o.mBox;
+    mDetector = o.mDetector;
+    mReportKey = o.mReportKey;
+    return *this;
+  }
   ~Collider() override;
 
   // The box in the object's local frame (lower-left corner and size).
@@ -38,6 +45,7 @@ class Collider : public ComponentOf<Collider> {
 
  private:
   friend class Scene;
+  friend class SceneSnapshot;
   Rect mBox{0, 0, 1, 1};
   bool mDetector = false;
   static uint64_t NextOrder();

@@ -5,6 +5,7 @@
 // components that ask for it), the trigger hooks from the trigger step, and the application's
 // pause and quit.
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -35,7 +36,6 @@ class Component {
  public:
   Component() = default;
   Component(const Component&) = default;
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   Object& GetObject() const { return *mOwner; }
@@ -44,11 +44,20 @@ class Component {
   // A copy of this component for a copied object; references are fixed afterwards.
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual void RemapReferences(const CloneMap&) {}
+  // Makes this component's state that of `source`, a component of the same kind (for scene
+  // snapshots: scene_snapshot.h). References are copied as they are. False when the kind
+  // cannot copy its state.
+  virtual bool CopyStateFrom(const Component& source) = 0;
 
  protected:
   friend class Object;
   friend class Scene;
+  friend class SceneSnapshot;
   friend class App;
+
+  // Copies no engine bookkeeping (owner, hooks run, activation): a component's own fields are
+  // its state, the scene keeps the rest.
+  Component& operator=(const Component&) { return *this; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -77,13 +86,22 @@ class Component {
   bool mQueuedForStart = false;
 };
 
-// Base for concrete components: supplies the copy.
+// Base for concrete components: supplies the copy, and the copy of state through T's copy
+// assignment (a kind whose fields cannot be assigned, or must not be, defines its own).
 template <class T, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+  bool CopyStateFrom(const Component& source) override {
+    if constexpr (std::is_copy_assignable_v<T>) {
+      static_cast<T&>(*this) = static_cast<const T&>(source);
+      return true;
+    } else {
+      return false;
+    }
   }
 };
 

@@ -26,6 +26,9 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine FromTRS(float x, float y, float degZ, float sx, float sy) {
+    // Unturned (most objects): cos 0 and sin 0 are exactly 1 and 0, so this is the general
+    // formula's result, bit for bit (signs of zero included), without the trigonometry.
+    if (degZ == 0 && !std::signbit(degZ)) return {1.0f * sx, 0.0f * sx, -0.0f * sy, 1.0f * sy, x, y};
     const float r = degZ * 3.14159265358979f / 180.0f;
     float cs = std::cos(r), sn = std::sin(r);
     // Keep quarter turns exact so that snapped positions stay whole numbers.

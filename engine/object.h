@@ -84,6 +84,7 @@ class Object {
 
  private:
   friend class Scene;
+  friend class SceneSnapshot;
   void Attach(std::unique_ptr<Component> c);
   void RefreshHierarchyActive(bool parentActive);
   void Activate();
@@ -96,6 +97,7 @@ class Object {
   bool mActiveInHierarchy = false;
   bool mDestroyed = false;
   bool mPersistent = false;
+  long mSerial = 0;  // the scene's count of objects made when this one was made
   Object* mParent = nullptr;
   std::vector<Object*> mChildren;
   Vec3 mPos{};

@@ -16,6 +16,8 @@ class ParticleBurst : public ComponentOf<ParticleBurst> {
  public:
   ParticleBurst() { SetWantsUpdate(true); }
   ParticleBurst(const ParticleBurst& o);
+  // The whole state, the particles made so far included.
+  ParticleBurst& operator=(const ParticleBurst&) = default;
 
   const Sprite* sprite = nullptr;
   Material* material = nullptr;

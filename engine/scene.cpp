@@ -34,7 +34,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::make_unique<Object>(*this, std::move(name));
   Object* o = owned.get();
   mObjects.push_back(std::move(owned));
-  ++mCreatedObjects;
+  o->mSerial = ++mCreatedObjects;
   if (parent) {
     o->mParent = parent;
     parent->mChildren.push_back(o);

@@ -53,6 +53,12 @@ class Scene {
   const std::string& GetSceneName() const { return mSceneName; }
   bool HasPendingLoad() const { return !mPendingLoad.empty(); }
 
+  // An overlap of a detector box with another box, as the trigger step keeps it.
+  struct Contact {
+    Collider* detector;
+    Collider* other;
+  };
+
   // --- registries for the engine's services ---
   const std::vector<Camera*>& GetCameras() const { return mCameras; }
   // Counts objects ever created; tests use it to show that a steady state creates none.
@@ -62,6 +68,7 @@ class Scene {
   friend class Object;
   friend class Collider;
   friend class Camera;
+  friend class SceneSnapshot;
 
   void AddRoot(Object* o);
   void RemoveRoot(Object* o);
@@ -80,10 +87,6 @@ class Scene {
   std::vector<Object*> mDestroyQueue;
   std::vector<Collider*> mColliders;
   std::vector<Camera*> mCameras;
-  struct Contact {
-    Collider* detector;
-    Collider* other;
-  };
   std::vector<Contact> mContacts;
   std::vector<Contact> mContactsNext;
   std::vector<Contact> mContactsPrev;

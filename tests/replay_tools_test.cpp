@@ -9,7 +9,10 @@
 
 #include "save_test_util.h"
 #include "tools/game/play_harness.h"
+#include "tools/game/check_stages_tool.h"
 #include "tools/game/replay_tool.h"
+#include "tools/game/solve_tool.h"
+#include "tools/game/slack_gates.h"
 #include "tools/game/stage_solver.h"
 #include "tools/game/stage_tool.h"
 #include "world/stage_master.h"
@@ -109,7 +112,9 @@ TEST_F(ReplayTools, ReplayPrintsOneJsonLineAndPassesOnlyWithEveryStar) {
     const CallResult r = Call(gw::RunReplayTool, {"Short", "1", "--source", "--stages", stages.string()});
     EXPECT_EQ(r.rc, c.rc) << c.solution << r.err;
     EXPECT_EQ(r.out.rfind(c.json, 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\"deaths\": 0}\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"deaths\": 0, \"rooms\": [{\"frame\": 0, \"area\": [0, 0]}"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"area\": [1, 0]}]}\n") != std::string::npos, c.json.find("\"goal\": true") != std::string::npos)
+        << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
   }
 }
@@ -145,7 +150,11 @@ TEST_F(ReplayTools, CheckStagesTablesEveryAssetAndFailsOnAnyFault) {
   EXPECT_NE(r.out.find("1 of 1 stages pass"), std::string::npos) << r.out;
 
   // A second stage without a solution fails the whole check, and the table says why.
-  Write(stages / "Short" / "Short_002.txt", kTwoRooms);
+  Write(stages / "Short" / "Short_002.txt",
+        std::string("title One room\nrooms 1 1\nstart 0 0\nroom 0 0\n##############\n") +
+            "#............#\n#............#\n#............#\n#....###.....#\n#............#\n#............#\n"
+            "#.........*..#\n#............#\n#...##.......#\n#............#\n#............#\n#............#\n"
+            "#S.........G.#\n##############\n");
   ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
   r = Call(gw::RunCheckStages, {stages.string(), assets.string()});
   EXPECT_EQ(r.rc, 1);
@@ -156,31 +165,90 @@ TEST_F(ReplayTools, CheckStagesTablesEveryAssetAndFailsOnAnyFault) {
   EXPECT_EQ(Call(gw::RunCheckStages, {"a", "b", "c"}).rc, 2);
 }
 
+// The hand solution meets the player gates; a frame-exact one does not and fails the check
+// unless the stage is waived; a waiver for a stage that meets them fails it too.
+TEST_F(ReplayTools, CheckStagesHoldsTheGatesUnlessWaived) {
+  ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
+  // The same route with a one-frame tap of left while the stage starts.
+  const std::string exact =
+      "wait 10\npress left\nwait 1\nrelease left\nwait 37\n" + HandSolution().substr(std::string("wait 48\n").size());
+  struct Case {
+    std::string solution, waivers;
+    int rc;
+    std::string result;
+  };
+  const Case cases[] = {
+      {HandSolution(), "", 0, " ok\n"},
+      {exact, "", 1, "FAIL: a 1-frame hold of left at frame 10 (under 3)"},
+      {exact, "Short 1 rewrite pending\n", 0, "ok, waived (1 short of the gates, 0 warnings)"},
+      {HandSolution(), "Short 1 rewrite pending\n", 1, "FAIL: waived, but meets the gates"},
+      {HandSolution(), "Short 1\n", 1, ""},  // a waiver without a reason
+  };
+  for (const Case& c : cases) {
+    Write(stages / "Short" / "Short_001.solution", c.solution);
+    Write(stages / "gate-waivers.list", c.waivers);
+    const CallResult r = Call(gw::RunCheckStages, {stages.string(), assets.string(), "--runs", "20"});
+    EXPECT_EQ(r.rc, c.rc) << c.waivers << r.out << r.err;
+    EXPECT_NE(r.out.find(c.result), std::string::npos) << r.out;
+  }
+}
+
+// A spike under the ceiling beside the way into the second room: a warning of the static checks,
+// which fails the check until the source allows it.
+TEST_F(ReplayTools, CheckStagesFailsOnWarningsTheSourceDoesNotAllow) {
+  std::string source = kTwoRooms;
+  const std::string top = "room 0 0\n##############\n#.............\n";
+  ASSERT_NE(source.find(top), std::string::npos);
+  source.replace(source.find(top), top.size(), "room 0 0\n##############\n#...........v.\n");
+  Write(stages / "Short" / "Short_001.solution", HandSolution());
+  for (const std::string& allow : {std::string(), std::string("allow needle-at-entry the spike hangs out of reach\n")}) {
+    std::string text = source;
+    text.insert(text.find("room 0 0"), allow);
+    Write(stages / "Short" / "Short_001.txt", text);
+    ASSERT_EQ(Call(gw::RunStageTool, {"compile", stages.string(), assets.string()}).rc, 0);
+    const CallResult r = Call(gw::RunCheckStages, {stages.string(), assets.string(), "--runs", "20"});
+    EXPECT_EQ(r.rc, allow.empty() ? 1 : 0) << r.out;
+    EXPECT_EQ(r.out.find("FAIL: 1 warning of the static checks") != std::string::npos, allow.empty()) << r.out;
+    EXPECT_EQ(r.out.find("needle-at-entry: a needle at (12, 13)") != std::string::npos, allow.empty()) << r.out;
+  }
+}
+
+// By default the solver makes a solution a player can follow (every room clears at the course's
+// shift, no key tapped); with `fastest` it goes for the shortest route. Either replays to the
+// same end.
 TEST_F(ReplayTools, SolverFindsASolutionThatReplays) {
   gw::StageSourceResult compiled = gw::CompileStageSource(kTwoRooms);
   ASSERT_TRUE(compiled.source);
-  gw::SolveOptions options;
-  options.seconds = 60;
-  options.jobs = 2;
-  options.improveSeconds = 0;
-  options.polishSeconds = 2;
-  const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
-  ASSERT_TRUE(r.solved);
-  EXPECT_TRUE(r.outcome.Cleared());
-  EXPECT_GT(r.trials, 0);
-  // The written script replays to the same end.
-  gw::InputTrack back;
-  std::string error;
-  ASSERT_TRUE(gw::ScriptToTrack(gw::TrackToScript(r.track), back, error)) << error;
-  gw::PlayHarness play;
-  play.Start(gw::CategoryId::SHORT, 1, compiled.source->stage);
-  const gw::PlayOutcome o = play.Run(back);
-  EXPECT_TRUE(o.Cleared());
-  EXPECT_FLOAT_EQ(o.time, r.outcome.time);
+  for (const bool fastest : {false, true}) {
+    gw::SolveOptions options;
+    options.seconds = 30;
+    options.fastest = fastest;
+    options.improveSeconds = 0;
+    options.polishSeconds = 2;
+    const gw::SolveResult r = gw::SolveStage(gw::CategoryId::SHORT, 1, compiled.source->stage, options);
+    ASSERT_TRUE(r.solved) << fastest;
+    EXPECT_TRUE(r.outcome.Cleared());
+    EXPECT_GT(r.trials, 0);
+    ASSERT_TRUE(r.slack);
+    if (!fastest) {
+      EXPECT_TRUE(r.forgiving);
+      EXPECT_TRUE(gw::GateFaults(*r.slack, gw::GatesOf(gw::CategoryId::SHORT)).empty());
+      EXPECT_GE(r.slack->timing.shortestHold, 4);
+    }
+    // The written script replays to the same end.
+    gw::InputTrack back;
+    std::string error;
+    ASSERT_TRUE(gw::ScriptToTrack(gw::TrackToScript(r.track), back, error)) << error;
+    gw::PlayHarness play;
+    play.Start(gw::CategoryId::SHORT, 1, compiled.source->stage);
+    const gw::PlayOutcome o = play.Run(back);
+    EXPECT_TRUE(o.Cleared());
+    EXPECT_FLOAT_EQ(o.time, r.outcome.time);
+  }
 }
 
 TEST_F(ReplayTools, SolveCommandWritesTheSolutionBesideTheSource) {
-  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--jobs", "2", "--seconds", "5"});
+  const CallResult r = Call(gw::RunSolveTool, {"Short", "1", "--source", "--stages", stages.string(), "--quiet", "--seconds", "5"});
   ASSERT_EQ(r.rc, 0) << r.out << r.err;
   EXPECT_TRUE(fs::exists(stages / "Short" / "Short_001.solution"));
   EXPECT_EQ(Call(gw::RunReplayTool, {"Short", "1", "--source", "--stages", stages.string()}).rc, 0);

@@ -449,6 +449,7 @@ class Compiler {
   std::string mTitle;
   int mTitleLine = 0;
   std::vector<std::string> mNotes;
+  std::vector<StageSourceAllow> mAllows;
   int mRoomsW = 0, mRoomsH = 0, mRoomsLine = 0;
   int mStartX = 0, mStartY = 0, mStartLine = 0;
   // A header line that was there but faulty (or missing where a room needed it) is reported
@@ -719,6 +720,14 @@ void Compiler::ReadLine(std::string_view raw, int line) {
   }
   if (keyword == "note") {
     (inRoom ? mRooms.back().notes : mNotes).push_back(rest());
+    return;
+  }
+  if (keyword == "allow") {
+    const std::string text = rest();
+    const std::size_t gap = text.find_first_of(" \t");
+    if (gap == std::string::npos) return Error(line, "allow needs a check and the reason it does not apply");
+    const int ax = inRoom ? mRooms.back().areaX : -1, ay = inRoom ? mRooms.back().areaY : -1;
+    mAllows.push_back({text.substr(0, gap), std::string(Trim(text.substr(gap))), line, ax, ay});
     return;
   }
 
@@ -1187,6 +1196,7 @@ StageSourceResult Compiler::Run(std::string_view text) {
   StageSource source;
   source.title = mTitle;
   source.notes = mNotes;
+  source.allows = mAllows;
   source.stage.START_AREA_X = mStartX;
   source.stage.START_AREA_Y = mStartY;
   source.stage.FLOOR_LIST.assign(mRoomsH, FloorData{std::vector<std::string>(mRoomsW)});

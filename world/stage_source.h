@@ -36,9 +36,19 @@ struct StageSourceRoom {
   std::vector<std::string> notes;
 };
 
+// An "allow CHECK reason..." line: a warning of the static checks that the author acknowledges
+// (tools/game/stage_lint.h), for the whole stage or, inside a room's section, for that room.
+struct StageSourceAllow {
+  std::string check;
+  std::string reason;
+  int line = 0;
+  int areaX = -1, areaY = -1;  // the room, or -1 for the whole stage
+};
+
 struct StageSource {
   std::string title;
   std::vector<std::string> notes;
+  std::vector<StageSourceAllow> allows;
   std::vector<StageSourceRoom> rooms;  // in file order
   StageData stage;
 };

@@ -73,7 +73,7 @@ void WorldManager::CreateRooms() {
   std::array<RoomManager*, 12> r{};
   int next = 1;
   for (int slot = 0; slot < 12; ++slot) r[slot] = slot == 4 ? mListRoom[0] : mListRoom[next++];
-  mRoomControllData = std::make_unique<RoomControllData>(r);
+  mRoomControllData.emplace(r);
 }
 
 bool WorldManager::IsOpenMenu() const { return HOOKS && HOOKS->IsOpenMenu(); }

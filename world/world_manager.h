@@ -3,7 +3,7 @@
 // state machine every frame (start freeze, play, the curtain of respawns and warps, the goal
 // run-out). It reacts to what the slime reports, keeps the respawn point and the play time,
 // scrolls from room to room, zooms and shakes the camera, and hands the result to the menus.
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/category_id.h"
@@ -11,6 +11,7 @@
 #include "core/slime_id.h"
 #include "engine/component.h"
 #include "world/area_change_listener.h"
+#include "world/room_controll_data.h"
 
 namespace engine {
 class Object;
@@ -47,6 +48,8 @@ class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChange
   WorldManager();
   ~WorldManager() override;
   WorldManager(const WorldManager& o);
+  // The whole state, the room grid's included (a scene snapshot copies components so).
+  WorldManager& operator=(const WorldManager&) = default;
 
   MainCamera* MAIN_CAMERA = nullptr;
   CurtainPanel* CURTAIN_PANEL = nullptr;
@@ -62,7 +65,7 @@ class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChange
   STATE mState = STATE::ZERO;
   float mStateWaitTime = 0;
   std::vector<RoomManager*> mListRoom;
-  std::unique_ptr<RoomControllData> mRoomControllData;
+  std::optional<RoomControllData> mRoomControllData;
   float mScrollCount = 0;
   Direction::ID mScrollDir = Direction::ZERO;
   float mZoomCount = 0;

@@ -24,6 +24,7 @@
 #include "progress/my_color_util.h"
 #include "progress/random_manager.h"
 #include "scenes/play_layout.h"
+#include "tools/game/pool_warmer.h"
 #include "world/curtain_panel.h"
 #include "world/game_scene_manager.h"
 #include "world/input_data.h"
@@ -246,6 +247,7 @@ bool PlayHarness::Start(CategoryId::ID course, int stageNo) {
   mCourse = course;
   mStageNo = stageNo;
   mStage = stage;
+  WarmPools();
   Begin();
   return true;
 }
@@ -254,7 +256,13 @@ void PlayHarness::Start(CategoryId::ID course, int stageNo, StageData stage) {
   mCourse = course;
   mStageNo = stageNo;
   mStage = StageMaster::SetStageData(course, stageNo, std::move(stage));
+  WarmPools();
   Begin();
+}
+
+void PlayHarness::WarmPools() {
+  RoomManager* room = World().BASE_ROOM;
+  if (mStage && room && room->OBJ_TMP_MANAGER) WarmPoolsForStage(*room->OBJ_TMP_MANAGER, *mStage);
 }
 
 void PlayHarness::Restart() {
@@ -297,6 +305,8 @@ void PlayHarness::Begin() {
   // The game scene's order: the stage, then the slime (the standard kind, whatever is saved).
   w.InitWorld(mCourse, mStageNo);
   w.InitUnitSlime(SlimeId::STANDARD);
+  mEntries.clear();
+  mEntries.push_back({0, w.GetRoomControllData().GetCurrentAreaX(), w.GetRoomControllData().GetCurrentAreaY()});
 }
 
 void PlayHarness::Step(uint8_t keys) {
@@ -307,6 +317,41 @@ void PlayHarness::Step(uint8_t keys) {
   if (wasLive && !Slime().IsLive()) ++mDeaths;
   if (mGoalFrame < 0 && World().mState == WorldManager::STATE::GOAL) mGoalFrame = mFrames;
   if (Strayed()) ++mStrayFrames;
+  const RoomControllData& grid = World().GetRoomControllData();
+  if (grid.GetCurrentAreaX() != mEntries.back().areaX || grid.GetCurrentAreaY() != mEntries.back().areaY)
+    mEntries.push_back({mFrames, grid.GetCurrentAreaX(), grid.GetCurrentAreaY()});
+}
+
+bool PlayHarness::Save(HarnessSnapshot& s) const {
+  if (!s.mPlay.Take(mApp->GetScene())) return false;
+  s.mCourse = mCourse;
+  s.mStageNo = mStageNo;
+  s.mStage = mStage;
+  s.mStarTraps = mStarTraps;
+  s.mFrames = mFrames;
+  s.mGoalFrame = mGoalFrame;
+  s.mDeaths = mDeaths;
+  s.mStrayFrames = mStrayFrames;
+  s.mResultBase = mResultBase;
+  s.mGameOverBase = mGameOverBase;
+  s.mEntries.assign(mEntries.begin(), mEntries.end());
+  return true;
+}
+
+bool PlayHarness::Load(const HarnessSnapshot& s) {
+  if (!s.mPlay.Restore(mApp->GetScene())) return false;
+  mCourse = s.mCourse;
+  mStageNo = s.mStageNo;
+  mStage = s.mStage;
+  mStarTraps = s.mStarTraps;
+  mFrames = s.mFrames;
+  mGoalFrame = s.mGoalFrame;
+  mDeaths = s.mDeaths;
+  mStrayFrames = s.mStrayFrames;
+  mResultBase = s.mResultBase;
+  mGameOverBase = s.mGameOverBase;
+  mEntries.assign(s.mEntries.begin(), s.mEntries.end());
+  return true;
 }
 
 bool PlayHarness::Strayed() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/category_id.h"
+#include "world/play_snapshot.h"
 #include "world/stage_data.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ namespace gw {
 class WorldManager;
 class UnitSlime;
 class HarnessDriver;
+
+// Frames within which the play hands over its result after the goal flag is touched (the
+// run-out, a zoom onto the slime included, takes under three seconds).
+constexpr int kGoalRunOutFrames = 300;
 
 // The keys of one frame, as bits.
 enum PlayKeys : uint8_t { KEY_NONE = 0, KEY_LEFT = 1, KEY_RIGHT = 2, KEY_JUMP = 4 };
@@ -63,6 +68,41 @@ struct PlayOutcome {
   bool Cleared() const { return goal && stars >= starTraps && strayFrames == 0; }
 };
 
+// The frame at which the play entered a room (the world's current area changed), counted
+// from the start of the run; the start room is entered at frame 0.
+struct RoomEntry {
+  long frame = 0;
+  int areaX = 0, areaY = 0;
+  bool operator==(const RoomEntry&) const = default;
+};
+
+class PlayHarness;
+
+// A play harness's run as it stands, to come back to: the play (world/play_snapshot.h) and the
+// harness's own count of frames, deaths and room entries. Made by PlayHarness::Save.
+class HarnessSnapshot {
+ public:
+  bool Empty() const { return mPlay.Empty(); }
+  long Frame() const { return mFrames; }
+  int Deaths() const { return mDeaths; }
+  const PlaySnapshot& Play() const { return mPlay; }
+
+ private:
+  friend class PlayHarness;
+  PlaySnapshot mPlay;
+  CategoryId::ID mCourse = CategoryId::ZERO;
+  int mStageNo = 1;
+  const StageData* mStage = nullptr;
+  int mStarTraps = 0;
+  long mFrames = 0;
+  long mGoalFrame = -1;
+  int mDeaths = 0;
+  long mStrayFrames = 0;
+  int mResultBase = 0;
+  int mGameOverBase = 0;
+  std::vector<RoomEntry> mEntries;
+};
+
 // The stage's star traps: records of TRAP_ID 1 over all its rooms.
 int CountStarTraps(const StageData& stage);
 // "Short" -> SHORT; false for a word that names no course.
@@ -83,7 +123,8 @@ class PlayHarness {
   PlayHarness(const PlayHarness&) = delete;
   PlayHarness& operator=(const PlayHarness&) = delete;
 
-  // Starts a stage from its asset; false when there is none.
+  // Starts a stage from its asset; false when there is none. The pools are grown first to what
+  // the stage can need, so that its play makes no object.
   bool Start(CategoryId::ID course, int stageNo);
   // Starts the given stage, put in place of the asset of (course, stageNo).
   void Start(CategoryId::ID course, int stageNo, StageData stage);
@@ -94,9 +135,18 @@ class PlayHarness {
   void Step(uint8_t keys);
   // Plays the track from the current frame, then (when the goal was touched) lets the goal
   // run-out finish, at most `settleFrames` more frames without keys.
-  PlayOutcome Run(const InputTrack& track, int settleFrames = 150);
+  PlayOutcome Run(const InputTrack& track, int settleFrames = kGoalRunOutFrames);
   // What the run has come to so far.
   PlayOutcome Outcome() const;
+
+  // The run as it stands, into `snapshot` (reusing its buffers); false when the play cannot be
+  // copied (the snapshot's play names why).
+  bool Save(HarnessSnapshot& snapshot) const;
+  // Back to a saved point of a run of this harness: the next Step plays on from there exactly
+  // as the run went on from it. False, with nothing changed, when the snapshot does not fit.
+  bool Load(const HarnessSnapshot& snapshot);
+  // The rooms entered so far, the start room first.
+  const std::vector<RoomEntry>& RoomEntries() const { return mEntries; }
 
   bool GoalReached() const { return mGoalFrame >= 0; }
   // Whether the slime stands outside the current room in this frame (see strayFrames).
@@ -104,6 +154,7 @@ class PlayHarness {
   long StrayFrames() const { return mStrayFrames; }
   bool Finished() const;
   long Frame() const { return mFrames; }
+  int Deaths() const { return mDeaths; }
   int StarTraps() const { return mStarTraps; }
   int StarsHeld() const;
   CategoryId::ID Course() const { return mCourse; }
@@ -123,6 +174,7 @@ class PlayHarness {
 
  private:
   void Build();
+  void WarmPools();
   void Begin();
 
   Options mOptions;
@@ -140,6 +192,7 @@ class PlayHarness {
   long mStrayFrames = 0;
   int mResultBase = 0;
   int mGameOverBase = 0;
+  std::vector<RoomEntry> mEntries;
 };
 
 }  // namespace gw

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "tools/game/stage_lint.h"
 #include "world/room_code.h"
 #include "world/stage_source.h"
 
@@ -60,6 +61,8 @@ struct Compiled {
   StageName name;
   fs::path sourcePath;
   std::string assetText;
+  StageData stage;
+  std::vector<StageSourceAllow> allows;
 };
 
 // Lists the files below `dir` whose names end in `ending`, as paths relative to `dir`, sorted.
@@ -125,7 +128,7 @@ std::vector<Compiled> CompileAll(const fs::path& srcDir, std::ostream& err, bool
       ok = false;
       continue;
     }
-    all.push_back({*name, path, std::move(*asset)});
+    all.push_back({*name, path, std::move(*asset), result.source->stage, result.source->allows});
   }
   return all;
 }
@@ -191,6 +194,20 @@ std::vector<std::string> Orphans(const fs::path& assetDir, const std::vector<Com
   return orphans;
 }
 
+// The warnings of the static checks (tools/game/stage_lint.h); they fail neither compile nor check.
+void PrintLint(const std::vector<Compiled>& sources, std::ostream& out) {
+  std::vector<StageLintInput> game;
+  for (const Compiled& c : sources)
+    game.push_back({CategoryId::GetFileName(c.name.course) + " " + std::to_string(c.name.stageNo), &c.stage, c.allows});
+  int open = 0, allowed = 0;
+  for (const StageLintInput& s : game)
+    for (const LintWarning& w : LintStage(s, game)) {
+      out << "warning: " << FormatWarning(s.label, w) << "\n";
+      (w.Acknowledged() ? allowed : open) += 1;
+    }
+  if (open + allowed > 0) out << "stages: " << open << " warnings, " << allowed << " allowed\n";
+}
+
 int Compile(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, std::ostream& err) {
   bool ok = true;
   std::vector<Compiled> sources = CompileAll(srcDir, err, ok);
@@ -217,6 +234,7 @@ int Compile(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out,
   bool listed = true;
   for (const std::string& rel : Orphans(assetDir, sources, err, listed))
     err << Show(assetDir / rel) << ": has no source (stages check fails until it is removed or given one)\n";
+  PrintLint(sources, out);
   out << "stages: " << sources.size() << " compiled, " << written << " written, " << unchanged << " unchanged\n";
   return 0;
 }
@@ -256,6 +274,7 @@ int Check(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, s
     ++problems;
   }
   if (!ok && problems == 0) problems = 1;
+  PrintLint(sources, out);
   if (problems) {
     err << "stages: check failed\n";
     return 1;
