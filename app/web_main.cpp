@@ -22,12 +22,12 @@
 #include "present/audio_manager.h"
 #include "progress/global.h"
 #include "scenes/scene_layouts.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/pause_panel.h"
 #include "ui/stage_detail_board.h"
-#include "world/game_scene_manager.h"
+#include "scenes/game_scene_manager.h"
 #include "world/world_manager.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "objects/object_templates.h"
-#include "world/obj_tmp_manager.h"
-#include "world/room_code.h"
+#include "objects/obj_tmp_manager.h"
+#include "stage/room_code.h"
 #include "world/room_controll_data.h"
 #include "world/room_manager.h"
 #include "world/room_template.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/app.h"
 #include "engine/scene.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 #include "tools/game/play_harness.h"
 
 namespace {

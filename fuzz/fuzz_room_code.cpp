@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "world/ex_number_master.h"
-#include "world/room_code.h"
+#include "stage/ex_number_master.h"
+#include "stage/room_code.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace {
 void Check(bool ok) {

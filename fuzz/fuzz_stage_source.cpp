@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;

@@ -1,7 +1,7 @@
 #include "objects/base_monster.h"
 
 #include "objects/slime_status_data.h"
-#include "world/input_data.h"
+#include "core/input_data.h"
 
 namespace gw {
 

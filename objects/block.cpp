@@ -7,8 +7,8 @@
 #include "engine/sprite_renderer.h"
 #include "objects/block_sprite_master.h"
 #include "objects/object_templates.h"
-#include "world/code_creator.h"
-#include "world/room_code.h"
+#include "objects/code_creator.h"
+#include "stage/room_code.h"
 
 namespace gw {
 namespace {

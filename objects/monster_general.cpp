@@ -10,8 +10,8 @@
 #include "objects/monster_sprite_master.h"
 #include "objects/slime_status_data.h"
 #include "present/audio_manager.h"
-#include "world/code_creator.h"
-#include "world/room_code.h"
+#include "objects/code_creator.h"
+#include "stage/room_code.h"
 
 namespace gw {
 namespace {

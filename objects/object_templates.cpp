@@ -13,8 +13,8 @@
 #include "objects/needle.h"
 #include "objects/trap_flag.h"
 #include "objects/trap_general.h"
-#include "world/code_creator.h"
-#include "world/obj_tmp_manager.h"
+#include "objects/code_creator.h"
+#include "objects/obj_tmp_manager.h"
 
 namespace gw {
 namespace {

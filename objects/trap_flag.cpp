@@ -6,8 +6,8 @@
 #include "core/my_gameobject_util.h"
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
-#include "world/code_creator.h"
-#include "world/room_code.h"
+#include "objects/code_creator.h"
+#include "stage/room_code.h"
 
 namespace gw {
 

@@ -6,8 +6,8 @@
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
 #include "objects/trap_sprite_master.h"
-#include "world/code_creator.h"
-#include "world/room_code.h"
+#include "objects/code_creator.h"
+#include "stage/room_code.h"
 
 namespace gw {
 namespace {

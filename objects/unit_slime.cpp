@@ -11,7 +11,7 @@
 #include "objects/trap_flag.h"
 #include "objects/trap_general.h"
 #include "present/audio_manager.h"
-#include "world/input_data.h"
+#include "core/input_data.h"
 #include "world/room_manager.h"
 #include "world/world_manager.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "present/sound_id.h"
+#include "core/sound_id.h"
 
 namespace engine {
 class Object;

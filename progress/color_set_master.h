@@ -1,7 +1,7 @@
 #pragma once
 // The colour sets: back, front and accent colour, how the set's button is drawn, and its music.
 #include "core/color_set_id.h"
-#include "present/sound_id.h"
+#include "core/sound_id.h"
 
 namespace gw {
 

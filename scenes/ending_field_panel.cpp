@@ -6,7 +6,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui_image.h"
-#include "present/sound_id.h"
+#include "core/sound_id.h"
 #include "ui/my_image_util.h"
 #include "ui/obj_anime.h"
 

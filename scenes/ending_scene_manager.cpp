@@ -12,9 +12,9 @@
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
 #include "progress/global.h"
-#include "scenes/credit_names.h"
+#include "ui/credit_names.h"
 #include "scenes/ending_field_panel.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 #include "ui/my_image_util.h"
 
 namespace gw {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "world/base_scene_manager.h"
+#include "scenes/base_scene_manager.h"
 
 namespace engine {
 class Object;

@@ -8,7 +8,7 @@
 #include "scenes/play_layout.h"
 #include "scenes/scene_layouts.h"
 #include "ui/menu_world_hooks.h"
-#include "world/game_scene_manager.h"
+#include "scenes/game_scene_manager.h"
 
 namespace gw {
 namespace {

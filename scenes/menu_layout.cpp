@@ -26,7 +26,7 @@
 #include "present/init_text.h"
 #include "progress/global.h"
 #include "progress/settings_data.h"
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 #include "scenes/play_layout.h"
 #include "scenes/scene_layouts.h"
 #include "ui/button_content_slider.h"

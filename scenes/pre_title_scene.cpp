@@ -7,7 +7,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "scenes/scene_layouts.h"
-#include "world/pre_title_scene_manager.h"
+#include "scenes/pre_title_scene_manager.h"
 
 namespace gw {
 

@@ -10,7 +10,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 #include "scenes/debug_banner.h"
 #include "scenes/framed_button.h"
 #include "scenes/sample_scene_manager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/input.h"
-#include "world/base_scene_manager.h"
+#include "scenes/base_scene_manager.h"
 
 namespace engine {
 class Camera;

@@ -1,6 +1,6 @@
 #include "engine/scene.h"
 #include "scenes/scene_layouts.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 
 namespace gw {
 

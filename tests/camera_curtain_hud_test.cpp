@@ -10,7 +10,7 @@
 #include "progress/global.h"
 #include "save_test_util.h"
 #include "world/curtain_panel.h"
-#include "world/input_data.h"
+#include "core/input_data.h"
 #include "world/main_camera.h"
 #include "world/pad.h"
 #include "world/star_effect.h"

@@ -20,7 +20,7 @@
 #include "present/audio_manager.h"
 #include "progress/global.h"
 #include "save_test_util.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 
 namespace gwtest {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "world/ex_number_master.h"
+#include "stage/ex_number_master.h"
 
 using gw::ExNumberMaster;
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "menu_fixture.h"
-#include "present/sound_id.h"
+#include "core/sound_id.h"
 #include "ui/category_select_board.h"
 #include "ui/clear_board.h"
 #include "ui/menu_focus.h"

@@ -6,7 +6,7 @@
 #include "objects/monster_sprite_master.h"
 #include "objects/slime_status_data.h"
 #include "stage_object_fixture.h"
-#include "world/input_data.h"
+#include "core/input_data.h"
 
 using namespace gw;
 using namespace gw::test;

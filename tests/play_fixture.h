@@ -14,10 +14,10 @@
 #include "progress/global.h"
 #include "progress/random_manager.h"
 #include "save_test_util.h"
-#include "scenes/scene_names.h"
-#include "world/game_scene_manager.h"
-#include "world/stage_data.h"
-#include "world/stage_master.h"
+#include "core/scene_names.h"
+#include "scenes/game_scene_manager.h"
+#include "stage/stage_data.h"
+#include "stage/stage_master.h"
 #include "world/world_manager.h"
 
 namespace gwtest {

@@ -11,7 +11,7 @@
 #include "tools/game/play_harness.h"
 #include "world/room_controll_data.h"
 #include "world/room_manager.h"
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 #include "world/world_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "objects/unit_slime.h"
 #include "tools/game/play_harness.h"
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 #include "world/room_controll_data.h"
 #include "world/world_manager.h"
 

@@ -15,8 +15,8 @@
 #include "tools/game/slack_gates.h"
 #include "tools/game/stage_solver.h"
 #include "tools/game/stage_tool.h"
-#include "world/stage_master.h"
-#include "world/stage_source.h"
+#include "stage/stage_master.h"
+#include "tools/game/stage_source.h"
 
 namespace {
 

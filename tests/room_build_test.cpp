@@ -6,7 +6,7 @@
 #include "objects/block_sprite_master.h"
 #include "stage_object_fixture.h"
 #include "world/area_change_listener.h"
-#include "world/code_creator.h"
+#include "objects/code_creator.h"
 #include "world/room_entry_checker.h"
 
 using namespace gw;

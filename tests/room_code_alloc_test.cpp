@@ -6,7 +6,7 @@
 #include <string>
 
 #include "alloc_counter.h"
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 
 

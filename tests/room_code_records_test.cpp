@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 using namespace gw;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 using namespace gw;
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "stage_object_fixture.h"
-#include "world/ex_number_master.h"
+#include "stage/ex_number_master.h"
 #include "world/room_controll_data.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 using namespace gw;
 using namespace gw::test;

@@ -7,7 +7,7 @@
 #include "alloc_counter.h"
 #include "stage_object_fixture.h"
 #include "world/room_controll_data.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 using namespace gw;
 using namespace gw::test;

@@ -14,9 +14,9 @@
 #include "progress/global.h"
 #include "progress/my_color_util.h"
 #include "save_test_util.h"
-#include "world/base_scene_manager.h"
-#include "world/game_scene_manager.h"
-#include "world/pre_title_scene_manager.h"
+#include "scenes/base_scene_manager.h"
+#include "scenes/game_scene_manager.h"
+#include "scenes/pre_title_scene_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 #include "ui/option_board.h"
 #include "ui/stage_detail_board.h"
 

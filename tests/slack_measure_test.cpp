@@ -14,7 +14,7 @@
 #include "tools/game/slack_measure.h"
 #include "tools/game/slack_tool.h"
 #include "tools/game/stage_inputs.h"
-#include "world/stage_master.h"
+#include "stage/stage_master.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 using namespace gw;
 

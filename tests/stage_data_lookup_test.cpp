@@ -8,9 +8,9 @@
 #include "core/category_id.h"
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "world/room_code.h"
-#include "world/stage_data.h"
-#include "world/stage_master.h"
+#include "stage/room_code.h"
+#include "stage/stage_data.h"
+#include "stage/stage_master.h"
 
 using namespace gw;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "tools/game/stage_lint.h"
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 
 namespace {
 

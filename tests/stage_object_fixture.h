@@ -19,8 +19,8 @@
 #include "objects/slime_contacts.h"
 #include "objects/trap_flag.h"
 #include "objects/trap_general.h"
-#include "world/obj_tmp_manager.h"
-#include "world/room_code.h"
+#include "objects/obj_tmp_manager.h"
+#include "stage/room_code.h"
 #include "world/room_manager.h"
 #include "world/room_template.h"
 

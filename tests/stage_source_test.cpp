@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tools/game/stage_tool.h"
-#include "world/room_code.h"
-#include "world/stage_source.h"
+#include "stage/room_code.h"
+#include "tools/game/stage_source.h"
 
 using namespace gw;
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "engine/object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_image.h"
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 #include "ui/category_select_board.h"
 #include "ui/clear_board.h"
 #include "ui/color_edit_board.h"

@@ -9,7 +9,7 @@
 #include "engine/weak_ref.h"
 #include "present/audio_manager.h"
 #include "progress/global.h"
-#include "scenes/scene_names.h"
+#include "core/scene_names.h"
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"

@@ -9,7 +9,7 @@
 #include "progress/game_settings.h"
 #include "progress/key_bindings.h"
 #include "world/hud_labels.h"
-#include "world/input_data.h"
+#include "core/input_data.h"
 
 namespace gw {
 

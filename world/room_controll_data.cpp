@@ -3,7 +3,7 @@
 #include "core/my_gameobject_util.h"
 #include "engine/object.h"
 #include "world/room_manager.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 namespace {

@@ -9,9 +9,9 @@
 #include "objects/needle.h"
 #include "objects/trap_flag.h"
 #include "objects/trap_general.h"
-#include "world/code_creator.h"
-#include "world/obj_tmp_manager.h"
-#include "world/room_code.h"
+#include "objects/code_creator.h"
+#include "objects/obj_tmp_manager.h"
+#include "stage/room_code.h"
 
 namespace gw {
 namespace {

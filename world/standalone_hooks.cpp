@@ -2,7 +2,7 @@
 
 #include "objects/unit_slime.h"
 #include "progress/global.h"
-#include "world/stage_master.h"
+#include "stage/stage_master.h"
 #include "world/world_manager.h"
 
 namespace gw {

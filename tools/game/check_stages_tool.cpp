@@ -14,7 +14,7 @@
 #include "tools/game/stage_inputs.h"
 #include "tools/game/stage_lint.h"
 #include "tools/game/stage_proof.h"
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 
 namespace gw {
 namespace {

@@ -21,9 +21,9 @@
 #include "progress/random_manager.h"
 #include "scenes/play_layout.h"
 #include "tools/game/showcase_room.h"
-#include "world/stage_data.h"
-#include "world/stage_master.h"
-#include "world/stage_source.h"
+#include "stage/stage_data.h"
+#include "stage/stage_master.h"
+#include "tools/game/stage_source.h"
 #include "world/standalone_hooks.h"
 #include "world/world_manager.h"
 

@@ -6,9 +6,9 @@
 #include "objects/block_type_id.h"
 #include "tools/game/slack_gates.h"
 #include "tools/game/stage_inputs.h"
-#include "world/room_code.h"
-#include "world/stage_master.h"
-#include "world/stage_source.h"
+#include "stage/room_code.h"
+#include "stage/stage_master.h"
+#include "tools/game/stage_source.h"
 
 namespace gw {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "core/category_id.h"
 #include "world/play_snapshot.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace engine {
 class App;

@@ -11,9 +11,9 @@
 #include "objects/needle.h"
 #include "objects/trap_flag.h"
 #include "objects/trap_general.h"
-#include "world/obj_tmp_manager.h"
-#include "world/room_code.h"
-#include "world/stage_data.h"
+#include "objects/obj_tmp_manager.h"
+#include "stage/room_code.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 namespace {

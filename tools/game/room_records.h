@@ -3,7 +3,7 @@
 // tests, benchmarks).
 #include <string>
 
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 namespace gw::records {
 

@@ -16,7 +16,7 @@
 #include "core/category_id.h"
 #include "tools/game/key_events.h"
 #include "tools/game/play_harness.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "engine/assets.h"
-#include "world/stage_master.h"
-#include "world/stage_source.h"
+#include "stage/stage_master.h"
+#include "tools/game/stage_source.h"
 
 namespace gw {
 

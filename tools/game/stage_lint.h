@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/category_id.h"
-#include "world/stage_data.h"
-#include "world/stage_source.h"
+#include "stage/stage_data.h"
+#include "tools/game/stage_source.h"
 
 namespace gw {
 

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "objects/block_type_id.h"
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 namespace gw {
 

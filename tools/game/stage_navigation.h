@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

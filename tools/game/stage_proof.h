@@ -2,7 +2,7 @@
 // A stage proved by playing it from its start: with a solution, or idle for the title stage.
 #include "core/category_id.h"
 #include "tools/game/play_harness.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

@@ -17,7 +17,7 @@
 #include "tools/game/play_harness.h"
 #include "tools/game/slack_measure.h"
 #include "tools/game/stage_navigation.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "tools/game/stage_lint.h"
-#include "world/room_code.h"
-#include "world/stage_source.h"
+#include "stage/room_code.h"
+#include "tools/game/stage_source.h"
 
 namespace gw {
 namespace {

@@ -6,8 +6,8 @@
 // background.
 #include "core/category_id.h"
 #include "engine/material.h"
-#include "world/base_scene_manager.h"
-#include "world/input_data.h"
+#include "scenes/base_scene_manager.h"
+#include "core/input_data.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 #include "core/game_const.h"
 

@@ -1,4 +1,4 @@
-#include "world/pre_title_scene_manager.h"
+#include "scenes/pre_title_scene_manager.h"
 
 #include "ads/ad_mob_manager.h"
 #include "engine/app.h"

@@ -1,10 +1,10 @@
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 
 #include "engine/object.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
 #include "progress/global.h"
-#include "scenes/credit_names.h"
+#include "ui/credit_names.h"
 
 namespace gw {
 

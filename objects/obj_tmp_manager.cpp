@@ -1,4 +1,4 @@
-#include "world/obj_tmp_manager.h"
+#include "objects/obj_tmp_manager.h"
 
 #include "engine/object.h"
 #include "engine/scene.h"

@@ -1,4 +1,4 @@
-#include "world/base_scene_manager.h"
+#include "scenes/base_scene_manager.h"
 
 #include "core/game_action.h"
 #include "engine/app.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/category_id.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

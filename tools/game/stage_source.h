@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/category_id.h"
-#include "world/stage_data.h"
+#include "stage/stage_data.h"
 
 namespace gw {
 

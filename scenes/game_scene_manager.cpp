@@ -1,4 +1,4 @@
-#include "world/game_scene_manager.h"
+#include "scenes/game_scene_manager.h"
 
 #include "core/game_action.h"
 #include "engine/app.h"
@@ -16,7 +16,7 @@
 #include "ui/option_board.h"
 #include "ui/pause_panel.h"
 #include "ui/popup_panel.h"
-#include "scenes/credit_panel.h"
+#include "ui/credit_panel.h"
 #include "world/pad.h"
 #include "world/standalone_hooks.h"
 #include "world/world_manager.h"

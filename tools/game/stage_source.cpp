@@ -1,4 +1,4 @@
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/game_const.h"
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 namespace gw {
 namespace {

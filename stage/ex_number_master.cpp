@@ -1,4 +1,4 @@
-#include "world/ex_number_master.h"
+#include "stage/ex_number_master.h"
 
 namespace gw {
 namespace {

@@ -1,9 +1,9 @@
-#include "world/room_code.h"
+#include "stage/room_code.h"
 
 #include <array>
 #include <initializer_list>
 
-#include "world/ex_number_master.h"
+#include "stage/ex_number_master.h"
 
 namespace gw {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/stage_master.h"
+#include "stage/stage_master.h"
 
 #include <map>
 #include <memory>

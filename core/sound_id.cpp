@@ -1,4 +1,4 @@
-#include "present/sound_id.h"
+#include "core/sound_id.h"
 
 namespace gw {
 

@@ -1,4 +1,4 @@
-#include "world/code_creator.h"
+#include "objects/code_creator.h"
 
 #include "engine/object.h"
 #include "objects/base_monster.h"
