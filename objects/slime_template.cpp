@@ -7,7 +7,6 @@
 #include "engine/sprite_renderer.h"
 #include "objects/collide_checker.h"
 #include "objects/unit_slime.h"
-#include "world/room_entry_checker.h"
 
 namespace gw {
 namespace {
@@ -28,8 +27,7 @@ CollideChecker* Sensor(engine::Scene& scene, engine::Object* parent, const char*
 
 }  // namespace
 
-UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldManager* world,
-                          AreaChangeListener* areaListener) {
+UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, SlimeWorldListener* world) {
   engine::Object* root = scene.CreateObject("UnitSlime", parent);
   auto* slime = root->AddComponent<UnitSlime>();
   slime->WORLD_MANAGER = world;
@@ -78,7 +76,6 @@ UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldMan
   // the slime returns to. A box of any size would still overlap the room it came from.
   engine::Object* roomSensor = scene.CreateObject("ChkRoom", root);
   roomSensor->AddComponent<engine::Collider>(engine::Rect{0.5f, 0.5f, 0.0f, 0.0f}, true);
-  roomSensor->AddComponent<RoomEntryChecker>()->WORLD_MANAGER = areaListener;
   return slime;
 }
 

@@ -9,11 +9,11 @@ class Object;
 namespace gw {
 
 class UnitSlime;
-class AreaChangeListener;
-class WorldManager;
+class SlimeWorldListener;
 
-// The slime under `parent`, reporting to `world`; the room sensor tells `areaListener`.
-UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, WorldManager* world,
-                          AreaChangeListener* areaListener);
+// The slime under `parent`, reporting to `world`. Its room sensor ("ChkRoom", a point box at
+// its centre) gets the component that tells the world which room it enters from the layout,
+// since that component belongs to the world.
+UnitSlime* BuildUnitSlime(engine::Scene& scene, engine::Object* parent, SlimeWorldListener* world);
 
 }  // namespace gw

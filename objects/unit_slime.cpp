@@ -12,8 +12,6 @@
 #include "objects/trap_general.h"
 #include "present/audio_manager.h"
 #include "core/input_data.h"
-#include "world/room_manager.h"
-#include "world/world_manager.h"
 
 namespace gw {
 namespace {
@@ -59,9 +57,9 @@ void UnitSlime::ResetSlime(bool voice) {
   GetObject().SetActive(true);
 }
 
-void UnitSlime::SetParentRoom(RoomManager* room) {
+void UnitSlime::SetParentRoom(SlimeRoomListener* room) {
   ROOM_MANAGER = room;
-  if (room) GetObject().SetParent(&room->GetObject(), true);
+  if (room) GetObject().SetParent(&room->GetRoomObject(), true);
 }
 
 // ---------------------------------------------------------------- per frame
@@ -299,7 +297,7 @@ void UnitSlime::DoJump(float jumpPower) {
   ChangeLandDir(Direction::BOTTOM);
   mJumpMoveY = jumpPower;
   mJumpFlg = true;
-  if (ROOM_MANAGER) GetObject().SetParent(&ROOM_MANAGER->GetObject(), true);
+  if (ROOM_MANAGER) GetObject().SetParent(&ROOM_MANAGER->GetRoomObject(), true);
 }
 
 void UnitSlime::PlayJumpSound() {

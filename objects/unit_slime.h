@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "objects/base_obj.h"
 #include "objects/slime_contacts.h"
+#include "objects/slime_listener.h"
 #include "objects/slime_status_data.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ class SpriteRenderer;
 
 namespace gw {
 
-class WorldManager;
-class RoomManager;
 class CollideChecker;
 class BaseMonster;
 class InputData;
@@ -34,8 +33,8 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   static constexpr float BORN_TIME = 0.3f;
   static constexpr float JUMP_SOUND_INTERVAL = 0.15f;
 
-  WorldManager* WORLD_MANAGER = nullptr;
-  RoomManager* ROOM_MANAGER = nullptr;
+  SlimeWorldListener* WORLD_MANAGER = nullptr;
+  SlimeRoomListener* ROOM_MANAGER = nullptr;
   engine::Object* BODY_GROUP = nullptr;
   engine::SpriteRenderer* SPRITE_PIC = nullptr;
   // Template: the halo under the picture (the same frame grown by a pixel, in the back colour),
@@ -75,7 +74,7 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   void InitSlime(SlimeId::ID id);
   void ResetSlime(bool voice);
   void UpdateSlime(float deltaTime, const InputData& inputData);
-  void SetParentRoom(RoomManager* room);
+  void SetParentRoom(SlimeRoomListener* room);
   bool IsLive() const { return !mDeathFlg; }
   SlimeStatusData& GetStatus() { return mStatus; }
 

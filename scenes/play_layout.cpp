@@ -15,6 +15,7 @@
 #include "world/curtain_panel.h"
 #include "world/main_camera.h"
 #include "world/pad.h"
+#include "world/room_entry_checker.h"
 #include "world/room_manager.h"
 #include "world/room_template.h"
 #include "world/star_effect.h"
@@ -175,7 +176,9 @@ PlayParts BuildPlay(engine::Scene& scene, WorldHooks* hooks) {
   world->STAR_EFFECT = star;
   world->BASE_ROOM = baseRoom;
   world->HOOKS = hooks;
-  world->UNIT_SLIME = BuildUnitSlime(scene, roomsObj, world, world);
+  world->UNIT_SLIME = BuildUnitSlime(scene, roomsObj, world);
+  // The slime's room sensor tells the world which room it enters.
+  world->UNIT_SLIME->GetObject().FindChild("ChkRoom")->AddComponent<RoomEntryChecker>()->WORLD_MANAGER = world;
   world->CreateRooms();
   parts.world = world;
   parts.slime = world->UNIT_SLIME;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "objects/slime_listener.h"
 
 namespace gw {
 
@@ -16,7 +17,7 @@ class MonsterGeneral;
 class TrapGeneral;
 class ObjTmpManager;
 
-class RoomManager : public engine::ComponentOf<RoomManager> {
+class RoomManager : public engine::ComponentOf<RoomManager>, public SlimeRoomListener {
  public:
   // Room codes are rarely longer than this; the text is kept in place from build to build.
   static constexpr std::size_t ROOM_CODE_RESERVE = 2048;
@@ -43,7 +44,8 @@ class RoomManager : public engine::ComponentOf<RoomManager> {
   // Every star of the room switched off.
   void RemoveStar();
   // The given flag goes up, every other flag of the room goes down.
-  void CatchFlag(const TrapFlag& flag);
+  void CatchFlag(const TrapFlag& flag) override;
+  engine::Object& GetRoomObject() override { return GetObject(); }
   // Writes the room's objects into ROOM_CODE and rebuilds the room from it.
   void CreateRoomCode();
 

@@ -32,7 +32,7 @@ constexpr float kPi = 3.14159265f;
 WorldManager::WorldManager() = default;
 WorldManager::~WorldManager() = default;
 WorldManager::WorldManager(const WorldManager& o)
-    : engine::ComponentOf<WorldManager>(o), AreaChangeListener(o), MAIN_CAMERA(o.MAIN_CAMERA),
+    : engine::ComponentOf<WorldManager>(o), AreaChangeListener(o), SlimeWorldListener(o), MAIN_CAMERA(o.MAIN_CAMERA),
       CURTAIN_PANEL(o.CURTAIN_PANEL), PAD(o.PAD), PARTICLE(o.PARTICLE), STAR_EFFECT(o.STAR_EFFECT),
       STAGE_DATA(o.STAGE_DATA), BASE_ROOM(o.BASE_ROOM), UNIT_SLIME(o.UNIT_SLIME), HOOKS(o.HOOKS) {}
 

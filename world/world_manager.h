@@ -10,6 +10,7 @@
 #include "core/direction.h"
 #include "core/slime_id.h"
 #include "engine/component.h"
+#include "objects/slime_listener.h"
 #include "world/area_change_listener.h"
 #include "world/room_controll_data.h"
 
@@ -32,7 +33,7 @@ class TrapGeneral;
 class InputData;
 class WorldHooks;
 
-class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChangeListener {
+class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChangeListener, public SlimeWorldListener {
  public:
   enum class STATE { ZERO = 0, INIT = 1, PRE_WARP = 2, WARP = 3, MOVE_AREA = 4, MAIN = 5, GOAL = 6 };
 
@@ -93,12 +94,12 @@ class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChange
   void DoContinue();
   void DoGiveup();
   void DoAdGoal();
-  void DeathProcess();
-  void CatchFlag(TrapFlag& flag);
-  void CatchTrap(TrapGeneral& trapStar);
+  void DeathProcess() override;
+  void CatchFlag(TrapFlag& flag) override;
+  void CatchTrap(TrapGeneral& trapStar) override;
   void ChangeArea(RoomManager& room) override;
-  void DoZoomToSlime();
-  void DoShake(float shakeTime, Direction::ID shakeDir, float shakeSize);
+  void DoZoomToSlime() override;
+  void DoShake(float shakeTime, Direction::ID shakeDir, float shakeSize) override;
   void DoWarp(int areaX, int areaY, int posX, int posY);
   void CreateRoomCode();
   void ReloadRoom();
