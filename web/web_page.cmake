@@ -7,7 +7,7 @@ set(GW_WEB_FONT "/usr/share/fonts/truetype/misaki/misaki_gothic.ttf" CACHE FILEP
 option(GOOPWELL_WEB_ADS "Advertising in the page (only with a real advertising service built in)" OFF)
 
 if(NOT GOOPWELL_WEB_ADS)
-  target_compile_definitions(gw_game PUBLIC GW_ADS_ENABLED=0)
+  target_compile_definitions(gw_core PUBLIC GW_ADS_ENABLED=0)
 endif()
 
 add_executable(goopwell app/web_main.cpp)
