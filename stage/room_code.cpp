@@ -1,9 +1,9 @@
 #include "stage/room_code.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "stage/ex_number_master.h"
+#include "stage/record_fields.h"
 
 namespace gw {
 namespace {
@@ -40,98 +40,60 @@ bool DecodeKind(std::string_view record, int wantKind, Numbers& n) {
   return Decode(record, kind, n) == RecordFault::NONE && kind == wantKind;
 }
 
-int Pos(int n) { return EX::DecodeSignedPos(n); }
-
-SlimeStartRecord ToSlimeStart(const Numbers& n) { return {n[1], n[2]}; }
-
-BlockRecord ToBlock(const Numbers& n) {
-  BlockRecord r;
-  r.BLOCK_TYPE = n[1];
-  r.SPRITE_INDEX = n[2];
-  r.BASE_POS_X = Pos(n[3]);
-  r.BASE_POS_Y = Pos(n[4]);
-  r.WIDTH = n[5];
-  r.HEIGHT = n[6];
-  auto f = EX::DecodeFlagSet(n[7]);
-  r.FLG1_SKELETON = f[0];
-  r.FLG2_REVERSE_X = f[1];
-  r.FLG3_REVERSE_Y = f[2];
-  r.FLG4_YOYAKU = f[3];
-  r.FLG5_YOYAKU = f[4];
-  r.FLG6_YOYAKU = f[5];
-  r.ROOP_TIME = n[8];
-  r.START_RATIO = n[9];
-  r.OPTION_1 = n[10];
-  r.OPTION_2 = n[11];
-  r.OPTION_3 = n[12];
+// A record struct from its decoded numbers, field by field as its table says.
+template <class R>
+R FromNumbers(const Numbers& n) {
+  R r;
+  for (const RecordField<R>& f : RecordTable<R>::FIELDS) {
+    const int v = n[f.slot];
+    switch (f.coding) {
+      case FieldCoding::NUMBER: f.Set(r, v); break;
+      case FieldCoding::SIGNED_POS: f.Set(r, EX::DecodeSignedPos(v)); break;
+      case FieldCoding::FLAG: f.Set(r, EX::DecodeFlagSet(v)[f.bit]); break;
+      case FieldCoding::RANGE_FIRST: f.Set(r, EX::RangePairFirst(v)); break;
+      case FieldCoding::RANGE_SECOND: f.Set(r, EX::RangePairSecond(v)); break;
+    }
+  }
   return r;
 }
 
-TrapFlagRecord ToTrapFlag(const Numbers& n) {
-  TrapFlagRecord r;
-  auto f = EX::DecodeFlagSet(n[1]);
-  r.FLG1_GOAL = f[0];
-  r.FLG2_YOYAKU = f[1];
-  r.FLG3_YOYAKU = f[2];
-  r.FLG4_YOYAKU = f[3];
-  r.FLG5_YOYAKU = f[4];
-  r.FLG6_YOYAKU = f[5];
-  r.POS_X = Pos(n[2]);
-  r.POS_Y = Pos(n[3]);
-  return r;
-}
+SlimeStartRecord ToSlimeStart(const Numbers& n) { return FromNumbers<SlimeStartRecord>(n); }
+BlockRecord ToBlock(const Numbers& n) { return FromNumbers<BlockRecord>(n); }
+TrapFlagRecord ToTrapFlag(const Numbers& n) { return FromNumbers<TrapFlagRecord>(n); }
+NeedleRecord ToNeedle(const Numbers& n) { return FromNumbers<NeedleRecord>(n); }
+MonsterRecord ToMonster(const Numbers& n) { return FromNumbers<MonsterRecord>(n); }
+TrapRecord ToTrap(const Numbers& n) { return FromNumbers<TrapRecord>(n); }
 
-NeedleRecord ToNeedle(const Numbers& n) { return {n[1], Pos(n[2]), Pos(n[3]), n[4], n[5]}; }
-
-MonsterRecord ToMonster(const Numbers& n) {
-  MonsterRecord r;
-  r.MONSTER_ID = n[1];
-  r.BASE_POS_X = Pos(n[2]);
-  r.BASE_POS_Y = Pos(n[3]);
-  r.MOVE_RANGE_LEFT = EX::RangePairFirst(n[4]);
-  r.MOVE_RANGE_RIGHT = EX::RangePairSecond(n[4]);
-  r.MOVE_RANGE_TOP = EX::RangePairFirst(n[5]);
-  r.MOVE_RANGE_BOTTOM = EX::RangePairSecond(n[5]);
-  auto f = EX::DecodeFlagSet(n[6]);
-  r.FLG1_LEFT_START = f[0];
-  r.FLG2_YOYAKU = f[1];
-  r.FLG3_YOYAKU = f[2];
-  r.FLG4_YOYAKU = f[3];
-  r.FLG5_YOYAKU = f[4];
-  r.FLG6_YOYAKU = f[5];
-  r.OPTION_1 = n[7];
-  r.OPTION_2 = n[8];
-  r.OPTION_3 = n[9];
-  return r;
-}
-
-TrapRecord ToTrap(const Numbers& n) {
-  TrapRecord r;
-  r.TRAP_ID = n[1];
-  r.POS_X = Pos(n[2]);
-  r.POS_Y = Pos(n[3]);
-  auto f = EX::DecodeFlagSet(n[4]);
-  r.FLG1_LEFT_START = f[0];
-  r.FLG2_YOYAKU = f[1];
-  r.FLG3_YOYAKU = f[2];
-  r.FLG4_YOYAKU = f[3];
-  r.FLG5_YOYAKU = f[4];
-  r.FLG6_YOYAKU = f[5];
-  r.OPTION_1 = n[5];
-  r.OPTION_2 = n[6];
-  r.OPTION_3 = n[7];
-  return r;
-}
-
-// Appends one field per number; the first is the kind.
-std::string Write(std::initializer_list<int> numbers) {
+// A record's text: the kind digit, then one character per slot as the table encodes it.
+template <class R>
+std::string Write(const R& r) {
+  using Table = RecordTable<R>;
+  std::array<int, Table::LENGTH> n{};
+  std::array<std::array<bool, 6>, Table::LENGTH> flags{};
+  std::array<std::array<int, 2>, Table::LENGTH> ranges{};
+  std::array<FieldCoding, Table::LENGTH> coding{};
+  n[0] = Table::KIND;
+  for (const RecordField<R>& f : Table::FIELDS) {
+    const int v = f.Get(r);
+    coding[f.slot] = f.coding;
+    switch (f.coding) {
+      case FieldCoding::NUMBER: n[f.slot] = v; break;
+      case FieldCoding::SIGNED_POS: n[f.slot] = EX::EncodeSignedPos(v); break;
+      case FieldCoding::FLAG: flags[f.slot][f.bit] = v != 0; break;
+      case FieldCoding::RANGE_FIRST: ranges[f.slot][0] = v; break;
+      case FieldCoding::RANGE_SECOND: ranges[f.slot][1] = v; break;
+    }
+  }
   std::string out;
-  out.reserve(numbers.size() * 3);
-  for (int n : numbers) out += EX::Int2Char(n);
+  out.reserve(Table::LENGTH * 3);
+  for (int i = 0; i < Table::LENGTH; ++i) {
+    if (i > 0 && coding[i] == FieldCoding::FLAG) n[i] = EX::EncodeFlagSet(flags[i]);
+    if (i > 0 && (coding[i] == FieldCoding::RANGE_FIRST || coding[i] == FieldCoding::RANGE_SECOND))
+      n[i] = EX::EncodeRangePair(ranges[i][0], ranges[i][1]);
+    out += EX::Int2Char(n[i]);
+  }
   return out;
 }
-
-int SPos(int v) { return EX::EncodeSignedPos(v); }
 
 template <class T, T (*Convert)(const Numbers&)>
 std::optional<T> ReadAs(std::string_view record, int kind) {
@@ -179,43 +141,12 @@ std::optional<TrapRecord> ReadTrapRecord(std::string_view record) {
   return ReadAs<TrapRecord, ToTrap>(record, ObjTypeId::TRAP);
 }
 
-std::string WriteSlimeStartRecord(const SlimeStartRecord& r) {
-  return Write({ObjTypeId::SLIME, r.RESPAWN_POS_X, r.RESPAWN_POS_Y});
-}
-
-std::string WriteBlockRecord(const BlockRecord& r) {
-  if (r.BLOCK_TYPE == 0) return {};
-  int flags = EX::EncodeFlagSet(
-      {r.FLG1_SKELETON, r.FLG2_REVERSE_X, r.FLG3_REVERSE_Y, r.FLG4_YOYAKU, r.FLG5_YOYAKU, r.FLG6_YOYAKU});
-  return Write({ObjTypeId::BLOCK, r.BLOCK_TYPE, r.SPRITE_INDEX, SPos(r.BASE_POS_X), SPos(r.BASE_POS_Y), r.WIDTH,
-                r.HEIGHT, flags, r.ROOP_TIME, r.START_RATIO, r.OPTION_1, r.OPTION_2, r.OPTION_3});
-}
-
-std::string WriteTrapFlagRecord(const TrapFlagRecord& r) {
-  int flags = EX::EncodeFlagSet(
-      {r.FLG1_GOAL, r.FLG2_YOYAKU, r.FLG3_YOYAKU, r.FLG4_YOYAKU, r.FLG5_YOYAKU, r.FLG6_YOYAKU});
-  return Write({ObjTypeId::TRAP_FLAG, flags, SPos(r.POS_X), SPos(r.POS_Y)});
-}
-
-std::string WriteNeedleRecord(const NeedleRecord& r) {
-  return Write({ObjTypeId::NEEDLE, r.SPRITE_INDEX, SPos(r.POS_X), SPos(r.POS_Y), r.WIDTH, r.HEIGHT});
-}
-
-std::string WriteMonsterRecord(const MonsterRecord& r) {
-  int flags = EX::EncodeFlagSet(
-      {r.FLG1_LEFT_START, r.FLG2_YOYAKU, r.FLG3_YOYAKU, r.FLG4_YOYAKU, r.FLG5_YOYAKU, r.FLG6_YOYAKU});
-  return Write({ObjTypeId::MONSTER, r.MONSTER_ID, SPos(r.BASE_POS_X), SPos(r.BASE_POS_Y),
-                EX::EncodeRangePair(r.MOVE_RANGE_LEFT, r.MOVE_RANGE_RIGHT),
-                EX::EncodeRangePair(r.MOVE_RANGE_TOP, r.MOVE_RANGE_BOTTOM), flags, r.OPTION_1, r.OPTION_2,
-                r.OPTION_3});
-}
-
-std::string WriteTrapRecord(const TrapRecord& r) {
-  int flags = EX::EncodeFlagSet(
-      {r.FLG1_LEFT_START, r.FLG2_YOYAKU, r.FLG3_YOYAKU, r.FLG4_YOYAKU, r.FLG5_YOYAKU, r.FLG6_YOYAKU});
-  return Write({ObjTypeId::TRAP, r.TRAP_ID, SPos(r.POS_X), SPos(r.POS_Y), flags, r.OPTION_1, r.OPTION_2,
-                r.OPTION_3});
-}
+std::string WriteSlimeStartRecord(const SlimeStartRecord& r) { return Write(r); }
+std::string WriteBlockRecord(const BlockRecord& r) { return r.BLOCK_TYPE == 0 ? std::string() : Write(r); }
+std::string WriteTrapFlagRecord(const TrapFlagRecord& r) { return Write(r); }
+std::string WriteNeedleRecord(const NeedleRecord& r) { return Write(r); }
+std::string WriteMonsterRecord(const MonsterRecord& r) { return Write(r); }
+std::string WriteTrapRecord(const TrapRecord& r) { return Write(r); }
 
 namespace {
 
