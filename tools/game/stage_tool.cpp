@@ -11,6 +11,8 @@
 
 #include "tools/game/stage_lint.h"
 #include "stage/room_code.h"
+#include "stage/record_fields.h"
+#include "tools/game/stage_compiler/legend.h"
 #include "tools/game/stage_source.h"
 
 namespace gw {
@@ -287,11 +289,25 @@ int Check(const fs::path& srcDir, const fs::path& assetDir, std::ostream& out, s
 
 std::string Pos(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-std::string Flags(std::initializer_list<std::pair<bool, const char*>> flags) {
+// The flags a record's line does not name otherwise, by their source word where they have one.
+template <class R>
+std::string Flags(const R& r, std::string_view shownElsewhere = {}) {
   std::string s;
-  for (auto [on, name] : flags)
-    if (on) s += std::string(" ") + name;
+  for (const RecordField<R>& f : RecordTable<R>::FIELDS)
+    if (f.coding == FieldCoding::FLAG && f.source == FieldSource::LEGEND && f.name != shownElsewhere && f.Get(r))
+      s += " " + std::string(f.word.empty() ? f.name : f.word);
   return s;
+}
+
+// The stage source word of a block kind, monster kind or star trap id; empty for none.
+std::string KindWord(stage_compiler::Kind kind, int id) {
+  for (const stage_compiler::KindSpec& k : stage_compiler::KindSpecs())
+    if (k.kind == kind && k.id == id && id > 0) return std::string(k.word);
+  return {};
+}
+
+std::string OrNumber(std::string word, const std::string& prefix, int id) {
+  return word.empty() ? prefix + std::to_string(id) : word;
 }
 
 class RecordPrinter : public RoomRecordVisitor {
@@ -302,27 +318,17 @@ class RecordPrinter : public RoomRecordVisitor {
     Line(p, "slime start at " + Pos(r.RESPAWN_POS_X, r.RESPAWN_POS_Y));
   }
   void OnBlock(const BlockRecord& r, const RoomRecordPlace& p) override {
-    static const char* names[] = {"zero", "block", "move", "rotate", "blink", "lift", "belt", "special", "onoff"};
-    std::string kind = r.BLOCK_TYPE >= 0 && r.BLOCK_TYPE <= 8 ? names[r.BLOCK_TYPE] : "type " + std::to_string(r.BLOCK_TYPE);
+    std::string kind = r.BLOCK_TYPE == 0 ? "zero" : OrNumber(KindWord(stage_compiler::Kind::BLOCK, r.BLOCK_TYPE), "type ", r.BLOCK_TYPE);
     Line(p, kind + " sprite " + std::to_string(r.SPRITE_INDEX) + " at " + Pos(r.BASE_POS_X, r.BASE_POS_Y) + " " +
                 std::to_string(r.WIDTH) + "x" + std::to_string(r.HEIGHT) +
-                Flags({{r.FLG1_SKELETON, "skeleton"},
-                       {r.FLG2_REVERSE_X, "reverse-x"},
-                       {r.FLG3_REVERSE_Y, "reverse-y"},
-                       {r.FLG4_YOYAKU, "FLG4_YOYAKU"},
-                       {r.FLG5_YOYAKU, "FLG5_YOYAKU"},
-                       {r.FLG6_YOYAKU, "FLG6_YOYAKU"}}) +
+                Flags(r) +
                 " ROOP_TIME " + std::to_string(r.ROOP_TIME) + " START_RATIO " + std::to_string(r.START_RATIO) +
                 " OPTION " + std::to_string(r.OPTION_1) + " " + std::to_string(r.OPTION_2) + " " +
                 std::to_string(r.OPTION_3));
   }
   void OnTrapFlag(const TrapFlagRecord& r, const RoomRecordPlace& p) override {
     Line(p, std::string(r.FLG1_GOAL ? "goal" : "checkpoint") + " at " + Pos(r.POS_X, r.POS_Y) +
-                Flags({{r.FLG2_YOYAKU, "FLG2_YOYAKU"},
-                       {r.FLG3_YOYAKU, "FLG3_YOYAKU"},
-                       {r.FLG4_YOYAKU, "FLG4_YOYAKU"},
-                       {r.FLG5_YOYAKU, "FLG5_YOYAKU"},
-                       {r.FLG6_YOYAKU, "FLG6_YOYAKU"}}));
+                Flags(r));
   }
   void OnNeedle(const NeedleRecord& r, const RoomRecordPlace& p) override {
     Line(p, "needle sprite " + std::to_string(r.SPRITE_INDEX) + " at " + Pos(r.POS_X, r.POS_Y) +
@@ -330,27 +336,18 @@ class RecordPrinter : public RoomRecordVisitor {
                 std::to_string(r.HEIGHT));
   }
   void OnMonster(const MonsterRecord& r, const RoomRecordPlace& p) override {
-    static const char* names[] = {"monster 0", "bat", "cannon", "drill", "wisp", "missile"};
-    std::string kind = r.MONSTER_ID >= 0 && r.MONSTER_ID <= 5 ? names[r.MONSTER_ID] : "monster " + std::to_string(r.MONSTER_ID);
+    std::string kind = OrNumber(KindWord(stage_compiler::Kind::MONSTER, r.MONSTER_ID), "monster ", r.MONSTER_ID);
     Line(p, kind + " at " + Pos(r.BASE_POS_X, r.BASE_POS_Y) + " left " + std::to_string(r.MOVE_RANGE_LEFT) + " right " +
                 std::to_string(r.MOVE_RANGE_RIGHT) + " top " + std::to_string(r.MOVE_RANGE_TOP) + " bottom " +
                 std::to_string(r.MOVE_RANGE_BOTTOM) + " facing " + (r.FLG1_LEFT_START ? "left" : "right") +
-                Flags({{r.FLG2_YOYAKU, "FLG2_YOYAKU"},
-                       {r.FLG3_YOYAKU, "FLG3_YOYAKU"},
-                       {r.FLG4_YOYAKU, "FLG4_YOYAKU"},
-                       {r.FLG5_YOYAKU, "FLG5_YOYAKU"},
-                       {r.FLG6_YOYAKU, "FLG6_YOYAKU"}}) +
+                Flags(r, "FLG1_LEFT_START") +
                 " OPTION " + std::to_string(r.OPTION_1) + " " + std::to_string(r.OPTION_2) + " " +
                 std::to_string(r.OPTION_3));
   }
   void OnTrap(const TrapRecord& r, const RoomRecordPlace& p) override {
-    std::string kind = r.TRAP_ID == 1 ? "star" : "trap " + std::to_string(r.TRAP_ID);
+    std::string kind = OrNumber(KindWord(stage_compiler::Kind::TRAP, r.TRAP_ID), "trap ", r.TRAP_ID);
     Line(p, kind + " at " + Pos(r.POS_X, r.POS_Y) + " facing " + (r.FLG1_LEFT_START ? "left" : "right") +
-                Flags({{r.FLG2_YOYAKU, "FLG2_YOYAKU"},
-                       {r.FLG3_YOYAKU, "FLG3_YOYAKU"},
-                       {r.FLG4_YOYAKU, "FLG4_YOYAKU"},
-                       {r.FLG5_YOYAKU, "FLG5_YOYAKU"},
-                       {r.FLG6_YOYAKU, "FLG6_YOYAKU"}}) +
+                Flags(r, "FLG1_LEFT_START") +
                 " OPTION " + std::to_string(r.OPTION_1) + " " + std::to_string(r.OPTION_2) + " " +
                 std::to_string(r.OPTION_3));
   }
