@@ -1,5 +1,7 @@
 #include "world/room_controll_data.h"
 
+#include <utility>
+
 #include "core/my_gameobject_util.h"
 #include "engine/object.h"
 #include "world/room_manager.h"
@@ -62,115 +64,62 @@ void RoomControllData::WarpArea(const StageData& stageData, int areaX, int areaY
   SettleCentre();
 }
 
+RoomManager*& RoomControllData::Slot(int col, int row) {
+  RoomManager** const slots[3][3] = {{&mRoomBottomLeft, &mRoomBottom, &mRoomBottomRight},
+                                     {&mRoomLeft, &mRoomCenter, &mRoomRight},
+                                     {&mRoomTopLeft, &mRoomTop, &mRoomTopRight}};
+  return *slots[row + 1][col + 1];
+}
+
 void RoomControllData::MoveArea(const StageData& stageData, Direction::ID dir) {
-  RoomManager* spare1 = mRoomTmp1;
-  RoomManager* spare2 = mRoomTmp2;
-  RoomManager* spare3 = mRoomTmp3;
-  // The three entering areas, relative to the new current area.
-  int off[3][2];
+  // The step from the old current area to the new one (the entered room).
+  int sx = 0, sy = 0;
   switch (dir) {
-    case Direction::LEFT: {
-      RoomManager* l1 = mRoomTopRight;
-      RoomManager* l2 = mRoomRight;
-      RoomManager* l3 = mRoomBottomRight;
-      PlaceRoom(l1, 2 * W, H);
-      PlaceRoom(l2, 2 * W, 0);
-      PlaceRoom(l3, 2 * W, -H);
-      mRoomTopRight = mRoomTop;
-      mRoomRight = mRoomCenter;
-      mRoomBottomRight = mRoomBottom;
-      mRoomTop = mRoomTopLeft;
-      mRoomCenter = mRoomLeft;
-      mRoomBottom = mRoomBottomLeft;
-      mRoomTopLeft = spare1;
-      mRoomLeft = spare2;
-      mRoomBottomLeft = spare3;
-      mRoomTmp1 = l1;
-      mRoomTmp2 = l2;
-      mRoomTmp3 = l3;
-      off[0][0] = -1, off[0][1] = 1, off[1][0] = -1, off[1][1] = 0, off[2][0] = -1, off[2][1] = -1;
-      break;
-    }
-    case Direction::RIGHT: {
-      RoomManager* l1 = mRoomTopLeft;
-      RoomManager* l2 = mRoomLeft;
-      RoomManager* l3 = mRoomBottomLeft;
-      PlaceRoom(l1, -2 * W, H);
-      PlaceRoom(l2, -2 * W, 0);
-      PlaceRoom(l3, -2 * W, -H);
-      mRoomTopLeft = mRoomTop;
-      mRoomLeft = mRoomCenter;
-      mRoomBottomLeft = mRoomBottom;
-      mRoomTop = mRoomTopRight;
-      mRoomCenter = mRoomRight;
-      mRoomBottom = mRoomBottomRight;
-      mRoomTopRight = spare1;
-      mRoomRight = spare2;
-      mRoomBottomRight = spare3;
-      mRoomTmp1 = l1;
-      mRoomTmp2 = l2;
-      mRoomTmp3 = l3;
-      off[0][0] = 1, off[0][1] = 1, off[1][0] = 1, off[1][1] = 0, off[2][0] = 1, off[2][1] = -1;
-      break;
-    }
-    case Direction::TOP: {
-      RoomManager* l1 = mRoomBottomLeft;
-      RoomManager* l2 = mRoomBottom;
-      RoomManager* l3 = mRoomBottomRight;
-      PlaceRoom(l1, -W, -2 * H);
-      PlaceRoom(l2, 0, -2 * H);
-      PlaceRoom(l3, W, -2 * H);
-      mRoomBottom = mRoomCenter;
-      mRoomBottomRight = mRoomRight;
-      mRoomBottomLeft = mRoomLeft;
-      mRoomLeft = mRoomTopLeft;
-      mRoomCenter = mRoomTop;
-      mRoomRight = mRoomTopRight;
-      mRoomTopLeft = spare1;
-      mRoomTop = spare2;
-      mRoomTopRight = spare3;
-      mRoomTmp1 = l1;
-      mRoomTmp2 = l2;
-      mRoomTmp3 = l3;
-      off[0][0] = -1, off[0][1] = 1, off[1][0] = 0, off[1][1] = 1, off[2][0] = 1, off[2][1] = 1;
-      break;
-    }
-    case Direction::BOTTOM: {
-      RoomManager* l1 = mRoomTopLeft;
-      RoomManager* l2 = mRoomTop;
-      RoomManager* l3 = mRoomTopRight;
-      PlaceRoom(l1, -W, 2 * H);
-      PlaceRoom(l2, 0, 2 * H);
-      PlaceRoom(l3, W, 2 * H);
-      mRoomTopLeft = mRoomLeft;
-      mRoomTop = mRoomCenter;
-      mRoomTopRight = mRoomRight;
-      mRoomLeft = mRoomBottomLeft;
-      mRoomCenter = mRoomBottom;
-      mRoomRight = mRoomBottomRight;
-      mRoomBottomLeft = spare1;
-      mRoomBottom = spare2;
-      mRoomBottomRight = spare3;
-      mRoomTmp1 = l1;
-      mRoomTmp2 = l2;
-      mRoomTmp3 = l3;
-      off[0][0] = -1, off[0][1] = -1, off[1][0] = 0, off[1][1] = -1, off[2][0] = 1, off[2][1] = -1;
-      break;
-    }
+    case Direction::LEFT: sx = -1; break;
+    case Direction::RIGHT: sx = 1; break;
+    case Direction::TOP: sy = 1; break;
+    case Direction::BOTTOM: sy = -1; break;
     default:
       PlaceNeighbourhood();
       SettleCentre();
       return;
   }
+  // Cell i of the column (moving sideways, top to bottom) or row (moving up or down, left to
+  // right) at `line`; the line behind the step leaves, the one ahead enters.
+  auto cellOf = [&](int line, int i) { return sx ? std::pair{line, 1 - i} : std::pair{i - 1, line}; };
+  const int entering = sx + sy, leaving = -entering;
+  const std::array<RoomManager*, 3> spares = {mRoomTmp1, mRoomTmp2, mRoomTmp3};
+  std::array<RoomManager*, 3> left{};
+  for (int i = 0; i < 3; ++i) {
+    auto [c, r] = cellOf(leaving, i);
+    left[i] = Slot(c, r);
+    PlaceRoom(left[i], (c - sx) * W, (r - sy) * H);  // two areas off the new centre
+  }
+  std::array<std::array<RoomManager*, 3>, 3> old{};
+  for (int r = -1; r <= 1; ++r)
+    for (int c = -1; c <= 1; ++c) old[r + 1][c + 1] = Slot(c, r);
+  for (int r = -1; r <= 1; ++r)
+    for (int c = -1; c <= 1; ++c) {
+      const int oc = c + sx, orow = r + sy;
+      const bool inside = oc >= -1 && oc <= 1 && orow >= -1 && orow <= 1;
+      Slot(c, r) = inside ? old[orow + 1][oc + 1] : spares[sx ? 1 - r : c + 1];
+    }
+  mRoomTmp1 = left[0];
+  mRoomTmp2 = left[1];
+  mRoomTmp3 = left[2];
+
   mCurrentAreaX = mRoomCenter->AREA_X;
   mCurrentAreaY = mRoomCenter->AREA_Y;
-  const int x = mCurrentAreaX;
-  const int y = mCurrentAreaY;
-  if (!Shows(spare1, x + off[0][0], y + off[0][1]) || !Shows(spare2, x + off[1][0], y + off[1][1]) ||
-      !Shows(spare3, x + off[2][0], y + off[2][1])) {
-    LoadRoom(*spare1, off[0][0], off[0][1], stageData);
-    LoadRoom(*spare2, off[1][0], off[1][1], stageData);
-    LoadRoom(*spare3, off[2][0], off[2][1], stageData);
+  bool ready = true;
+  for (int i = 0; i < 3; ++i) {
+    auto [c, r] = cellOf(entering, i);
+    ready = ready && Shows(spares[i], mCurrentAreaX + c, mCurrentAreaY + r);
+  }
+  if (!ready) {
+    for (int i = 0; i < 3; ++i) {
+      auto [c, r] = cellOf(entering, i);
+      LoadRoom(*spares[i], c, r, stageData);
+    }
   }
   PlaceNeighbourhood();
   SettleCentre();

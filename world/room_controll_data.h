@@ -47,6 +47,8 @@ class RoomControllData {
   void LoadRoom(RoomManager& room, int offsetX, int offsetY, const StageData& stageData);
   void PlaceNeighbourhood();
   void SettleCentre();
+  // The neighbourhood's room at column `col` and row `row`, each -1..1 (row 1 on top).
+  RoomManager*& Slot(int col, int row);
 
   RoomManager* mRoomTopLeft;
   RoomManager* mRoomTop;
