@@ -143,79 +143,114 @@ class Reader {
 
 const char* TypeLabel(MemberType type) { return type == MemberType::INT32 ? "primitive Int32" : "Char array"; }
 
-bool Parse(Reader& in, const RecordShape& shape, std::vector<MemberValue>& values) {
-  const size_t memberNum = shape.members.size();
-  uint8_t kind;
+// Reads one record stream of the shape, record by record; each step fails through the reader.
+class StreamParser {
+ public:
+  StreamParser(Reader& in, const RecordShape& shape)
+      : in(in), shape(shape), memberNum(shape.members.size()), order(memberNum), result(memberNum),
+        refs(memberNum, 0) {}
 
-  // Header.
-  int32_t rootId, headerId, major, minor;
-  if (!in.Byte(kind, "header")) return false;
-  if (kind != REC_SERIALIZED_STREAM_HEADER) return in.Fail("not a serialization stream");
-  if (!in.Int32(rootId, "header") || !in.Int32(headerId, "header") || !in.Int32(major, "header") ||
-      !in.Int32(minor, "header")) {
-    return false;
+  bool Parse(std::vector<MemberValue>& values) {
+    if (!Header() || !Library() || !ClassRecord() || !MemberNames() || !MemberTypes() || !MemberValues() ||
+        !Arrays()) {
+      return false;
+    }
+    if (in.Left() != 0) return in.Fail("data after the end of the stream");
+    values = std::move(result);
+    return true;
   }
-  if (major != 1 || minor != 0) return in.Fail("unknown format version");
+
+ private:
+  bool Header() {
+    uint8_t kind;
+    int32_t headerId, major, minor;
+    if (!in.Byte(kind, "header")) return false;
+    if (kind != REC_SERIALIZED_STREAM_HEADER) return in.Fail("not a serialization stream");
+    if (!in.Int32(rootId, "header") || !in.Int32(headerId, "header") || !in.Int32(major, "header") ||
+        !in.Int32(minor, "header")) {
+      return false;
+    }
+    if (major != 1 || minor != 0) return in.Fail("unknown format version");
+    return true;
+  }
 
   // The library of the class; its name does not matter.
-  int32_t libraryId;
-  std::string libraryName;
-  if (!in.Byte(kind, "library")) return false;
-  if (kind != REC_BINARY_LIBRARY) return in.Fail("expected the library record");
-  if (!in.Int32(libraryId, "library id") || !in.String(libraryName, "library name")) return false;
+  bool Library() {
+    uint8_t kind;
+    std::string libraryName;
+    if (!in.Byte(kind, "library")) return false;
+    if (kind != REC_BINARY_LIBRARY) return in.Fail("expected the library record");
+    return in.Int32(libraryId, "library id") && in.String(libraryName, "library name");
+  }
 
-  // The class record: name, member names, member types.
-  int32_t classId, memberCount;
-  std::string className;
-  if (!in.Byte(kind, "class record")) return false;
-  if (kind != REC_CLASS_WITH_MEMBERS_AND_TYPES) return in.Fail("expected a class record with member types");
-  if (!in.Int32(classId, "class id") || !in.String(className, "class name")) return false;
-  if (className != shape.className) return in.Fail("class is not " + std::string(shape.className));
-  if (classId <= 0 || classId != rootId) return in.Fail("class record is not the root object");
-  if (!in.Int32(memberCount, "member count")) return false;
-  if (memberCount < 0 || static_cast<size_t>(memberCount) != memberNum) return in.Fail("wrong number of members");
+  // The class record up to its member names: its name, id and member count.
+  bool ClassRecord() {
+    uint8_t kind;
+    int32_t memberCount;
+    std::string className;
+    if (!in.Byte(kind, "class record")) return false;
+    if (kind != REC_CLASS_WITH_MEMBERS_AND_TYPES) return in.Fail("expected a class record with member types");
+    if (!in.Int32(classId, "class id") || !in.String(className, "class name")) return false;
+    if (className != shape.className) return in.Fail("class is not " + std::string(shape.className));
+    if (classId <= 0 || classId != rootId) return in.Fail("class record is not the root object");
+    if (!in.Int32(memberCount, "member count")) return false;
+    if (memberCount < 0 || static_cast<size_t>(memberCount) != memberNum) return in.Fail("wrong number of members");
+    return true;
+  }
 
   // order[i] = the shape member that the stream lists in place i.
-  std::vector<size_t> order(memberNum);
-  std::vector<bool> seen(memberNum, false);
-  for (size_t i = 0; i < memberNum; ++i) {
-    std::string name;
-    if (!in.String(name, "member name")) return false;
-    const auto it = std::find_if(shape.members.begin(), shape.members.end(),
-                                 [&](const MemberShape& m) { return m.name == name; });
-    if (it == shape.members.end()) return in.Fail("unknown member " + name);
-    const size_t index = static_cast<size_t>(it - shape.members.begin());
-    if (seen[index]) return in.Fail("member listed twice: " + name);
-    seen[index] = true;
-    order[i] = index;
+  bool MemberNames() {
+    std::vector<bool> seen(memberNum, false);
+    for (size_t i = 0; i < memberNum; ++i) {
+      std::string name;
+      if (!in.String(name, "member name")) return false;
+      const auto it = std::find_if(shape.members.begin(), shape.members.end(),
+                                   [&](const MemberShape& m) { return m.name == name; });
+      if (it == shape.members.end()) return in.Fail("unknown member " + name);
+      const size_t index = static_cast<size_t>(it - shape.members.begin());
+      if (seen[index]) return in.Fail("member listed twice: " + name);
+      seen[index] = true;
+      order[i] = index;
+    }
+    return true;
   }
 
-  std::vector<uint8_t> binaryTypes(memberNum);
-  for (size_t i = 0; i < memberNum; ++i) {
-    if (!in.Byte(binaryTypes[i], "member types")) return false;
-  }
-  for (size_t i = 0; i < memberNum; ++i) {
-    const MemberShape& member = shape.members[order[i]];
-    const bool isInt = member.type == MemberType::INT32;
-    uint8_t primitive;
-    if (binaryTypes[i] != (isInt ? BT_PRIMITIVE : BT_PRIMITIVE_ARRAY) || !in.Byte(primitive, "member type info") ||
-        primitive != (isInt ? PT_INT32 : PT_CHAR)) {
-      return in.Fail("member " + std::string(member.name) + " is not a " + TypeLabel(member.type));
+  bool MemberTypes() {
+    std::vector<uint8_t> binaryTypes(memberNum);
+    for (size_t i = 0; i < memberNum; ++i) {
+      if (!in.Byte(binaryTypes[i], "member types")) return false;
     }
+    for (size_t i = 0; i < memberNum; ++i) {
+      const MemberShape& member = shape.members[order[i]];
+      const bool isInt = member.type == MemberType::INT32;
+      uint8_t primitive;
+      if (binaryTypes[i] != (isInt ? BT_PRIMITIVE : BT_PRIMITIVE_ARRAY) || !in.Byte(primitive, "member type info") ||
+          primitive != (isInt ? PT_INT32 : PT_CHAR)) {
+        return in.Fail("member " + std::string(member.name) + " is not a " + TypeLabel(member.type));
+      }
+    }
+    int32_t classLibraryId;
+    if (!in.Int32(classLibraryId, "class library id")) return false;
+    if (classLibraryId != libraryId) return in.Fail("class refers to an unknown library");
+    return true;
   }
-  int32_t classLibraryId;
-  if (!in.Int32(classLibraryId, "class library id")) return false;
-  if (classLibraryId != libraryId) return in.Fail("class refers to an unknown library");
 
   // Member values, in stream order. Arrays are references to records that follow.
-  std::vector<MemberValue> result(memberNum);
-  std::vector<int32_t> refs(memberNum, 0);  // per shape member; 0 = no array expected
-  for (size_t i = 0; i < memberNum; ++i) {
-    const size_t index = order[i];
-    if (shape.members[index].type == MemberType::INT32) {
-      if (!in.Int32(result[index].int32, "member value")) return false;
-      continue;
+  bool MemberValues() {
+    for (size_t i = 0; i < memberNum; ++i) {
+      const size_t index = order[i];
+      if (shape.members[index].type == MemberType::INT32) {
+        if (!in.Int32(result[index].int32, "member value")) return false;
+        continue;
+      }
+      if (!ArrayMember(index)) return false;
     }
+    return true;
+  }
+
+  // An array member: a reference to an array record, or null.
+  bool ArrayMember(size_t index) {
+    uint8_t kind;
     if (!in.Byte(kind, "member value")) return false;
     if (kind == REC_MEMBER_REFERENCE) {
       if (!in.Int32(refs[index], "array reference")) return false;
@@ -233,13 +268,25 @@ bool Parse(Reader& in, const RecordShape& shape, std::vector<MemberValue>& value
     } else if (kind != REC_OBJECT_NULL) {
       return in.Fail("member " + std::string(shape.members[index].name) + " is neither an array reference nor null");
     }
+    return true;
   }
 
   // The referenced arrays, in any order, then the end.
-  for (;;) {
-    if (!in.Byte(kind, "end of stream")) return false;
-    if (kind == REC_MESSAGE_END) break;
-    if (kind != REC_ARRAY_SINGLE_PRIMITIVE) return in.Fail("unexpected record");
+  bool Arrays() {
+    for (;;) {
+      uint8_t kind;
+      if (!in.Byte(kind, "end of stream")) return false;
+      if (kind == REC_MESSAGE_END) break;
+      if (kind != REC_ARRAY_SINGLE_PRIMITIVE) return in.Fail("unexpected record");
+      if (!ArrayRecord()) return false;
+    }
+    for (size_t m = 0; m < memberNum; ++m) {
+      if (refs[m] != 0 && !result[m].chars) return in.Fail("missing array of member " + std::string(shape.members[m].name));
+    }
+    return true;
+  }
+
+  bool ArrayRecord() {
     int32_t arrayId, length;
     uint8_t primitive;
     if (!in.Int32(arrayId, "array id") || !in.Int32(length, "array length") || !in.Byte(primitive, "array type")) {
@@ -257,13 +304,20 @@ bool Parse(Reader& in, const RecordShape& shape, std::vector<MemberValue>& value
     for (size_t m = 0; m < memberNum; ++m) {
       if (refs[m] == arrayId) result[m].chars = chars;
     }
+    return true;
   }
-  for (size_t m = 0; m < memberNum; ++m) {
-    if (refs[m] != 0 && !result[m].chars) return in.Fail("missing array of member " + std::string(shape.members[m].name));
-  }
-  if (in.Left() != 0) return in.Fail("data after the end of the stream");
-  values = std::move(result);
-  return true;
+
+  Reader& in;
+  const RecordShape& shape;
+  const size_t memberNum;
+  int32_t rootId = 0, libraryId = 0, classId = 0;
+  std::vector<size_t> order;
+  std::vector<MemberValue> result;
+  std::vector<int32_t> refs;  // per shape member; 0 = no array expected
+};
+
+bool Parse(Reader& in, const RecordShape& shape, std::vector<MemberValue>& values) {
+  return StreamParser(in, shape).Parse(values);
 }
 
 class Writer {
