@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine_setup.h"
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -302,6 +303,7 @@ int RunWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gw::ConfigureEngine();
   std::vector<std::string> args(argv + 1, argv + argc);
   // --assets DIR may stand before a tool's name too.
   std::string assets;

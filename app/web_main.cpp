@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/engine_setup.h"
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/canvas.h"
@@ -123,6 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* gw_web_test_state(int shortStageNo) {
 }
 
 int main() {
+  gw::ConfigureEngine();
   engine::SetAssetRoot("/assets");
   engine::SetUserDataDir(engine::web::kSaveDir);
   // The page packs Debian's pixel font at this path (web/web_page.cmake).

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/audio.h"
+#include "engine/engine_config.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/time.h"
@@ -122,7 +123,7 @@ void App::DrawSplash(DrawList& list) const {
   list.cmds.push_back(bg);
   DrawCmd t;
   t.kind = DrawCmd::Kind::Text;
-  t.text = "tarnvick\ngames";
+  t.text = GetEngineConfig().splashText;
   t.color = {0.95f, 0.95f, 0.95f, 1};
   t.linePx = list.height / 24.0f;
   t.w = list.width;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/engine_config.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -61,6 +63,8 @@ std::string ExecutableDir(const char* argv0) {
   return exe.parent_path().string();
 }
 
+std::string AssetPointerFile() { return GetEngineConfig().programName + "-assets.txt"; }
+
 AssetSearch FindAssetRoot(std::string_view given, std::string_view fromEnv, const std::string& exeDir) {
   AssetSearch s;
   auto tryDir = [&](const std::string& dir, const std::string& why) {
@@ -88,9 +92,10 @@ AssetSearch FindAssetRoot(std::string_view given, std::string_view fromEnv, cons
   }
   const fs::path here(exeDir);
   if (tryDir((here / "assets").string(), "beside the program")) return s;
-  if (tryDir((here / ".." / "share" / "goopwell").lexically_normal().string(), "the installed data folder")) return s;
+  const std::string& name = GetEngineConfig().programName;
+  if (tryDir((here / ".." / "share" / name).lexically_normal().string(), "the installed data folder")) return s;
   // The build tree: configuring writes the source tree's asset folder into this file.
-  const fs::path pointer = here / kAssetPointerFile;
+  const fs::path pointer = here / AssetPointerFile();
   std::ifstream in(pointer);
   std::string named;
   if (in && std::getline(in, named) && !named.empty()) {
@@ -102,7 +107,7 @@ AssetSearch FindAssetRoot(std::string_view given, std::string_view fromEnv, cons
 }
 
 std::string AssetsNotFoundMessage(const AssetSearch& search) {
-  std::string m = "goopwell: the game's assets were not found (a folder with Sprites/ and StageDatas/).\n";
+  std::string m = GetEngineConfig().programName + ": the game's assets were not found (a folder with Sprites/ and StageDatas/).\n";
   m += "Looked in:\n";
   for (const auto& place : search.looked) m += "  " + place + "\n";
   m += "Name the folder with --assets DIR or the environment variable GOOPWELL_ASSETS=DIR.\n";

@@ -26,8 +26,9 @@ bool IsAssetFolder(const std::string& dir);
 // The folder of the running program (from /proc/self/exe, else argv[0]); empty if unknown.
 std::string ExecutableDir(const char* argv0);
 
-// The file beside a program in its build tree that names the source tree's asset folder.
-inline constexpr const char* kAssetPointerFile = "goopwell-assets.txt";
+// The file beside a program in its build tree that names the source tree's asset folder:
+// <programName>-assets.txt (EngineConfig).
+std::string AssetPointerFile();
 
 struct AssetSearch {
   std::string root;                  // the folder found; empty when none
@@ -36,8 +37,8 @@ struct AssetSearch {
 
 // Finds the asset folder. A folder given on the command line (`given`), else one named by the
 // environment (`fromEnv`), is the only place looked at. Otherwise, beside the program in
-// `exeDir`: <exeDir>/assets (a portable copy), <exeDir>/../share/goopwell (an installed
-// program), and the folder named in <exeDir>/goopwell-assets.txt (the build tree).
+// `exeDir`: <exeDir>/assets (a portable copy), <exeDir>/../share/<programName> (an installed
+// program), and the folder named in <exeDir>/<programName>-assets.txt (the build tree).
 AssetSearch FindAssetRoot(std::string_view given, std::string_view fromEnv, const std::string& exeDir);
 
 // The message for a search that found nothing: every place looked at, and how to name one.

@@ -3,14 +3,15 @@
 // `referenceWidth` x `referenceHeight` units centred on the screen, drawn over the world in
 // hierarchy order.
 #include "engine/component.h"
+#include "engine/engine_config.h"
 #include "engine/math.h"
 
 namespace engine {
 
 class Canvas : public ComponentOf<Canvas> {
  public:
-  float referenceWidth = 180.0f;
-  float referenceHeight = 270.0f;
+  float referenceWidth = GetEngineConfig().canvasSize.x;
+  float referenceHeight = GetEngineConfig().canvasSize.y;
   int sortingOrder = 0;
 
   // Interface units to screen pixels (screen y grows upwards, origin lower-left).

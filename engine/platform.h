@@ -32,7 +32,7 @@ class Platform {
   virtual ~Platform() = default;
   // Fills this frame's input. Sets quit when the user closes the window.
   virtual void PollInput(InputState& state, bool& quit) = 0;
-  // The game screen in pixels (always the 2:3 rectangle the game draws into).
+  // The game screen in pixels (always the rectangle of the game's shape that it draws into).
   virtual Vec2 ScreenSize() const = 0;
   // Whether this frame will be shown (headless frames are not drawn unless a picture is taken).
   virtual bool WantsFrame() const = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/engine_config.h"
 #include "engine/key_names.h"
 
 namespace engine {
@@ -17,7 +18,13 @@ struct Zone {
 };
 constexpr Zone kZones[] = {{"zone-left", 100, 30}, {"zone-right", 101, 90}, {"zone-jump", 102, 150}};
 constexpr float kZoneY = 200;
-constexpr float kWidth = 180, kHeight = 270;
+
+// A size in interface units as the messages write it ("180").
+std::string Units(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
 
 bool ParseNumber(const std::string& s, float& v) {
   if (s.empty()) return false;
@@ -81,10 +88,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
     c.line = lineNo;
     const std::string& op = w[0];
     auto point = [&](size_t at) {
+      const Vec2 units = GetEngineConfig().canvasSize;
+      const std::string range = "(0-" + Units(units.x) + ", 0-" + Units(units.y) + ")";
       if (w.size() <= at + 1 || !ParseNumber(w[at], c.x) || !ParseNumber(w[at + 1], c.y))
-        return fail("'" + op + "' needs a point: X Y in interface units (0-180, 0-270)");
-      if (c.x < 0 || c.x > kWidth || c.y < 0 || c.y > kHeight)
-        return fail("point " + w[at] + " " + w[at + 1] + " is off the screen (0-180, 0-270)");
+        return fail("'" + op + "' needs a point: X Y in interface units " + range);
+      if (c.x < 0 || c.x > units.x || c.y < 0 || c.y > units.y)
+        return fail("point " + w[at] + " " + w[at + 1] + " is off the screen " + range);
       return true;
     };
     if (op == "wait") {
@@ -135,9 +144,10 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
 
 void ScriptPlayer::Step(InputState& state, FingerTracker& fingers, float screenW, float screenH, std::string& screenshot,
                         bool& quit) {
+  const Vec2 units = GetEngineConfig().canvasSize;
   auto toScreen = [&](float x, float y) {
-    const float s = std::min(screenW / kWidth, screenH / kHeight);
-    return Vec2{screenW * 0.5f + (x - kWidth * 0.5f) * s, screenH * 0.5f + (kHeight * 0.5f - y) * s};
+    const float s = std::min(screenW / units.x, screenH / units.y);
+    return Vec2{screenW * 0.5f + (x - units.x * 0.5f) * s, screenH * 0.5f + (units.y * 0.5f - y) * s};
   };
   for (auto it = mLifts.begin(); it != mLifts.end();) {
     if (--it->frames <= 0) {

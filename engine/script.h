@@ -1,7 +1,8 @@
 #pragma once
 // Input scripts for headless runs: a text file of commands that press and release keys and
 // screen zones, tap and hold at points of the screen, wait, take screenshots and quit.
-// Points are in interface units of the 180 x 270 screen, from its top-left corner.
+// Points are in interface units of the screen (EngineConfig::canvasSize), from its top-left
+// corner.
 // The language is described in docs/input-scripts.md.
 #include <optional>
 #include <string>

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/engine_config.h"
+
 namespace engine {
 namespace {
 int gJapaneseOverride = -1;
@@ -29,9 +31,10 @@ const std::string& UserDataDir() {
     if (gDataDir.empty()) {
       const char* xdg = std::getenv("XDG_DATA_HOME");
       const char* home = std::getenv("HOME");
-      if (xdg && *xdg == '/') gDataDir = std::string(xdg) + "/goopwell";
-      else if (home && *home) gDataDir = std::string(home) + "/.local/share/goopwell";
-      else gDataDir = "goopwell-data";
+      const std::string& name = GetEngineConfig().programName;
+      if (xdg && *xdg == '/') gDataDir = std::string(xdg) + "/" + name;
+      else if (home && *home) gDataDir = std::string(home) + "/.local/share/" + name;
+      else gDataDir = name + "-data";
     }
     std::error_code ec;
     std::filesystem::create_directories(gDataDir, ec);

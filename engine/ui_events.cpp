@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/canvas.h"
+#include "engine/engine_config.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -66,7 +67,10 @@ T* FindUp(Object* o) {
   return nullptr;
 }
 
-float CanvasScale(Vec2 screen) { return std::min(screen.x / 180.0f, screen.y / 270.0f); }
+float CanvasScale(Vec2 screen) {
+  const Vec2 units = GetEngineConfig().canvasSize;
+  return std::min(screen.x / units.x, screen.y / units.y);
+}
 
 }  // namespace
 

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/engine_setup.h"
 #include "engine/input.h"
 #include "engine/script.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gw::ConfigureEngine();  // points are checked against the game's canvas
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

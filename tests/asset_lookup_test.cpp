@@ -34,7 +34,7 @@ class AssetLookup : public ::testing::Test {
     if (complete) fs::create_directories(dir / "StageDatas");
     return dir.lexically_normal().string();
   }
-  void Pointer(const std::string& named) { std::ofstream(bin / engine::kAssetPointerFile) << named << "\n"; }
+  void Pointer(const std::string& named) { std::ofstream(bin / engine::AssetPointerFile()) << named << "\n"; }
 };
 
 TEST_F(AssetLookup, FirstPlaceThatHoldsAssetsWins) {
@@ -85,13 +85,13 @@ TEST_F(AssetLookup, NothingFoundNamesEveryPlaceItLooked) {
   EXPECT_EQ(s.root, "");
   const std::string message = engine::AssetsNotFoundMessage(s);
   for (const std::string& place : {(bin / "assets").string(), (top / "prefix/share/goopwell").string(),
-                                   (top / "gone").string(), (bin / engine::kAssetPointerFile).string()})
+                                   (top / "gone").string(), (bin / engine::AssetPointerFile()).string()})
     EXPECT_NE(message.find(place), std::string::npos) << place << " in\n" << message;
   EXPECT_NE(message.find("--assets DIR"), std::string::npos) << message;
   EXPECT_NE(message.find("GOOPWELL_ASSETS"), std::string::npos) << message;
 
   // Without a pointer file the message says that this is no build tree.
-  fs::remove(bin / engine::kAssetPointerFile);
+  fs::remove(bin / engine::AssetPointerFile());
   const std::string plain = engine::AssetsNotFoundMessage(engine::FindAssetRoot("", "", bin.string()));
   EXPECT_NE(plain.find("not a build tree"), std::string::npos) << plain;
 }

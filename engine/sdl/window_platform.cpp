@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/engine_config.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_keys.h"
 
@@ -27,7 +28,8 @@ WindowPlatform::WindowPlatform(const WindowConfig& config) {
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) h = std::clamp(mode.h * 2 / 3 / 6 * 6, 480, 1080);
   // Without a title the window keeps the system's (a browser page keeps its own).
-  mWindow = SDL_CreateWindow(config.title.empty() ? nullptr : config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, h * 2 / 3, h,
+  mWindow = SDL_CreateWindow(config.title.empty() ? nullptr : config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             h * GetEngineConfig().screenAspectWidth / GetEngineConfig().screenAspectHeight, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!mWindow) {
     DebugLog(std::string("cannot open a window: ") + SDL_GetError());
@@ -69,11 +71,12 @@ WindowPlatform::~WindowPlatform() {
 SDL_Rect WindowPlatform::ScreenRect() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(mRenderer, &w, &h);
-  // The largest 2:3 rectangle in the middle of the window.
-  int sw = w, sh = w * 3 / 2;
+  // The largest rectangle of the game's shape in the middle of the window.
+  const EngineConfig& config = GetEngineConfig();
+  int sw = w, sh = w * config.screenAspectHeight / config.screenAspectWidth;
   if (sh > h) {
     sh = h;
-    sw = h * 2 / 3;
+    sw = h * config.screenAspectWidth / config.screenAspectHeight;
   }
   return {(w - sw) / 2, (h - sh) / 2, sw, sh};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop window: a resizable window that shows the 2:3 game screen with bars beside
+// The desktop window: a resizable window that shows the game screen (EngineConfig's shape) with bars beside
 // it, sound through SDL_mixer, keyboard, mouse (as one finger), touch and game controllers.
 #include <SDL.h>
 
@@ -39,7 +39,7 @@ class WindowPlatform : public Platform {
   }
 
  protected:
-  // The 2:3 game screen inside the window, in output pixels.
+  // The game screen inside the window, in output pixels.
   SDL_Rect ScreenRect() const;
   SDL_Window* Window() const { return mWindow; }
   SDL_Renderer* Renderer() const { return mRenderer; }
