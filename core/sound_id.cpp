@@ -2,32 +2,45 @@
 
 namespace gw {
 
+// The table's order gives the ids; the effects are 1-15 and the music 16-26, as the game's
+// design numbers them.
+static_assert(SoundId::SE_BTN_OK == 1 && SoundId::SE_BOM == 15 && SoundId::BGM_DEFAULT == 16 && SoundId::NUM == 27);
+
+namespace {
+
+struct SoundRow {
+  const char* name;
+  SoundId::Kind kind;
+  float logoTime;
+};
+
+constexpr SoundId::Kind EFFECT = SoundId::Kind::EFFECT;
+constexpr SoundId::Kind MUSIC = SoundId::Kind::MUSIC;
+
+constexpr SoundRow kSounds[SoundId::NUM] = {
+    {nullptr, SoundId::Kind::NONE, 0.0f},
+#define GW_SOUND_ROW(id, name, kind, logoTime) {name, kind, logoTime},
+    GW_SOUND_TABLE(GW_SOUND_ROW)
+#undef GW_SOUND_ROW
+};
+
+const SoundRow* Row(SoundId::ID id) { return id > SoundId::SE_ZERO && id < SoundId::NUM ? &kSounds[id] : nullptr; }
+
+}  // namespace
+
+SoundId::Kind SoundId::GetKind(ID id) {
+  const SoundRow* row = Row(id);
+  return row ? row->kind : Kind::NONE;
+}
+
 std::string SoundId::GetResourcePath(ID id) {
-  static const char* const names[NUM] = {
-      nullptr,        "se_btn_ok",   "se_btn_kati", "se_gate",      "se_start",     "se_jump",
-      "se_parasite",  "se_bazooka",  "se_star",     "se_flag",      "se_death",     "se_restart",
-      "se_clear",     "se_pause",    "se_wisp_move", "se_bom",      "bgm_default",  "bgm_aqua",
-      "bgm_fire",     "bgm_gameboy", "bgm_fancy",   "bgm_white",    "bgm_thunder",  "bgm_ice",
-      "bgm_death",    "bgm_wood",    "bgm_castle"};
-  if (id <= SE_ZERO || id >= NUM) return {};
-  return std::string("Sounds/") + names[id];
+  const SoundRow* row = Row(id);
+  return row ? std::string("Sounds/") + row->name : std::string();
 }
 
 float SoundId::GetLogoActionTime(ID bgm) {
-  switch (bgm) {
-    case BGM_DEFAULT: return 0.63f;
-    case BGM_AQUA: return 0.76f;
-    case BGM_FIRE: return 0.64f;
-    case BGM_GAMEBOY: return 0.78f;
-    case BGM_FANCY: return 1.34f;
-    case BGM_WHITE: return 0.91f;
-    case BGM_THUNDER: return 0.64f;
-    case BGM_ICE: return 0.71f;
-    case BGM_DEATH: return 0.76f;
-    case BGM_WOOD: return 0.89f;
-    case BGM_CASTLE: return 0.60f;
-    default: return 0.8f;
-  }
+  const SoundRow* row = Row(bgm);
+  return row && row->kind == Kind::MUSIC ? row->logoTime : 0.8f;
 }
 
 }  // namespace gw

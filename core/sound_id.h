@@ -1,46 +1,56 @@
 #pragma once
-// Every sound of the game: effects 1-15 and the music of the colour sets 16-26.
+// Every sound of the game. GW_SOUND_TABLE is the one list of them, in id order: the id, the
+// asset under Sounds/ (rendered from sound/<name>.score), effect or music, and for a music the
+// period of the bouncing title logo that goes with it (seconds). Adding a sound is one line here
+// and its score; the ids, the asset paths and the checks of the rendered assets follow.
 #include <string>
+
+#define GW_SOUND_TABLE(SOUND) \
+  SOUND(SE_BTN_OK, "se_btn_ok", EFFECT, 0.0f)       \
+  SOUND(SE_BTN_KATI, "se_btn_kati", EFFECT, 0.0f)   \
+  SOUND(SE_GATE, "se_gate", EFFECT, 0.0f)           \
+  SOUND(SE_START, "se_start", EFFECT, 0.0f)         \
+  SOUND(SE_JUMP, "se_jump", EFFECT, 0.0f)           \
+  SOUND(SE_PARASITE, "se_parasite", EFFECT, 0.0f)   \
+  SOUND(SE_BAZOOKA, "se_bazooka", EFFECT, 0.0f)     \
+  SOUND(SE_STAR, "se_star", EFFECT, 0.0f)           \
+  SOUND(SE_FLAG, "se_flag", EFFECT, 0.0f)           \
+  SOUND(SE_DEATH, "se_death", EFFECT, 0.0f)         \
+  SOUND(SE_RESTART, "se_restart", EFFECT, 0.0f)     \
+  SOUND(SE_CLEAR, "se_clear", EFFECT, 0.0f)         \
+  SOUND(SE_PAUSE, "se_pause", EFFECT, 0.0f)         \
+  SOUND(SE_WISP_MOVE, "se_wisp_move", EFFECT, 0.0f) \
+  SOUND(SE_BOM, "se_bom", EFFECT, 0.0f)             \
+  SOUND(BGM_DEFAULT, "bgm_default", MUSIC, 0.63f)   \
+  SOUND(BGM_AQUA, "bgm_aqua", MUSIC, 0.76f)         \
+  SOUND(BGM_FIRE, "bgm_fire", MUSIC, 0.64f)         \
+  SOUND(BGM_GAMEBOY, "bgm_gameboy", MUSIC, 0.78f)   \
+  SOUND(BGM_FANCY, "bgm_fancy", MUSIC, 1.34f)       \
+  SOUND(BGM_WHITE, "bgm_white", MUSIC, 0.91f)       \
+  SOUND(BGM_THUNDER, "bgm_thunder", MUSIC, 0.64f)   \
+  SOUND(BGM_ICE, "bgm_ice", MUSIC, 0.71f)           \
+  SOUND(BGM_DEATH, "bgm_death", MUSIC, 0.76f)       \
+  SOUND(BGM_WOOD, "bgm_wood", MUSIC, 0.89f)         \
+  SOUND(BGM_CASTLE, "bgm_castle", MUSIC, 0.60f)
 
 namespace gw {
 
 struct SoundId {
   enum ID {
     SE_ZERO = 0,
-    SE_BTN_OK = 1,
-    SE_BTN_KATI = 2,
-    SE_GATE = 3,
-    SE_START = 4,
-    SE_JUMP = 5,
-    SE_PARASITE = 6,
-    SE_BAZOOKA = 7,
-    SE_STAR = 8,
-    SE_FLAG = 9,
-    SE_DEATH = 10,
-    SE_RESTART = 11,
-    SE_CLEAR = 12,
-    SE_PAUSE = 13,
-    SE_WISP_MOVE = 14,
-    SE_BOM = 15,
-    BGM_DEFAULT = 16,
-    BGM_AQUA = 17,
-    BGM_FIRE = 18,
-    BGM_GAMEBOY = 19,
-    BGM_FANCY = 20,
-    BGM_WHITE = 21,
-    BGM_THUNDER = 22,
-    BGM_ICE = 23,
-    BGM_DEATH = 24,
-    BGM_WOOD = 25,
-    BGM_CASTLE = 26,
-    NUM = 27
+#define GW_SOUND_ID(id, name, kind, logoTime) id,
+    GW_SOUND_TABLE(GW_SOUND_ID)
+#undef GW_SOUND_ID
+    NUM
   };
+  enum class Kind { NONE, EFFECT, MUSIC };
 
-  static bool IsSe(ID id) { return id >= SE_BTN_OK && id <= SE_BOM; }
-  static bool IsBgm(ID id) { return id >= BGM_DEFAULT && id <= BGM_CASTLE; }
+  static Kind GetKind(ID id);
+  static bool IsSe(ID id) { return GetKind(id) == Kind::EFFECT; }
+  static bool IsBgm(ID id) { return GetKind(id) == Kind::MUSIC; }
   // "Sounds/" and the asset's name; empty for SE_ZERO, NUM and any other value.
   static std::string GetResourcePath(ID id);
-  // Period of the bouncing logo that goes with a music, in seconds.
+  // Period of the bouncing logo that goes with a music, in seconds (0.8 for anything else).
   static float GetLogoActionTime(ID bgm);
 };
 

@@ -1,10 +1,14 @@
 # Sounds: the committed assets must be what the scores in sound/ render to.
 if(TARGET gw_synth)
-  set(GW_SOUND_NAMES
-    se_btn_ok se_btn_kati se_gate se_start se_jump se_parasite se_bazooka se_star se_flag
-    se_death se_restart se_clear se_pause se_wisp_move se_bom
-    bgm_default bgm_aqua bgm_fire bgm_gameboy bgm_fancy bgm_white bgm_thunder bgm_ice
-    bgm_death bgm_wood bgm_castle)
+  # The sounds the game loads: the names in the game's sound table (core/sound_id.h).
+  file(STRINGS ${CMAKE_SOURCE_DIR}/core/sound_id.h GW_SOUND_ROWS REGEX "^  SOUND\\([A-Z_]+, \"[a-z_]+\"")
+  string(REPLACE "\\" "" GW_SOUND_ROWS "${GW_SOUND_ROWS}")  # the macro's line ends
+  set(GW_SOUND_NAMES)
+  foreach(row ${GW_SOUND_ROWS})
+    string(REGEX REPLACE "^  SOUND\\([A-Z_]+, \"([a-z_]+)\".*" "\\1" name "${row}")
+    list(APPEND GW_SOUND_NAMES ${name})
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/sound_id.h)
   string(REPLACE ";" "," GW_SOUND_LIST "${GW_SOUND_NAMES}")
   # Re-renders every score, compares the sample hashes and source hashes with
   # assets/Sounds/manifest.txt, and decodes every .ogg (exact length, same sound).
