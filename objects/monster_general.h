@@ -1,5 +1,6 @@
 #pragma once
-// The one concrete monster: bat, cannon, drill, wisp or missile, chosen by MONSTER_ID.
+// The one concrete monster component: it holds the fields of every kind and hands each step to
+// the kind that MONSTER_ID names (objects/monster_registry.h; each kind under objects/monsters/).
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,16 @@ class MonsterGeneral : public engine::ComponentOf<MonsterGeneral, BaseMonster> {
   float mPicChangeCount = 0;
   float mTmpValue1 = 0;
   float mTmpValue2 = 0;
+  // The missile's phase; its timer is mTmpValue2.
+  enum class MissilePhase { FIRST_WAIT, RELOAD, WAIT, BORN, FLY, BOM_END, BOM_RELEASE };
+  MissilePhase mMissilePhase = MissilePhase::FIRST_WAIT;
 
+  // For the kinds: the picture (main or accent) at a frame of the kind's sheet.
   void ChangePic(int index, bool accent);
+  // Off and on again, so that an overlap that already exists is reported as newly begun.
+  void ReArmCollider();
+  void SetAccentActive(bool active);
+  bool IsAccentActive() const;
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -75,16 +84,6 @@ class MonsterGeneral : public engine::ComponentOf<MonsterGeneral, BaseMonster> {
   bool SubIsAbleParasite() const override;
   bool SubHasDamage() const override;
 
- private:
-  void UpdateBat(float deltaTime, bool parasite);
-  void UpdateCannon(float deltaTime, bool parasite);
-  void UpdateDrill(float deltaTime);
-  void UpdateWisp(float deltaTime, bool parasite);
-  void UpdateMissle(float deltaTime, bool parasite);
-  // Off and on again, so that an overlap that already exists is reported as newly begun.
-  void ReArmCollider();
-  void SetAccentActive(bool active);
-  bool IsAccentActive() const;
 };
 
 }  // namespace gw

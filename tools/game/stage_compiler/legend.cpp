@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "objects/monster_registry.h"
 #include "stage/record_fields.h"
 #include "tools/game/stage_compiler/text.h"
 
@@ -81,17 +82,10 @@ constexpr NamedValue kPictureNames[] = {
 };
 
 constexpr NamedValue kLimitNames[] = {{"free", 0}, {"plus", 1}, {"minus", 2}, {"zero", 3}};
-constexpr NamedValue kBarrelNames[] = {{"up", 0}, {"slant", 1}};
 
 constexpr Choice kFacingChoices[] = {
     {"left", {{{"FLG1_LEFT_START", 1}}}, 1, 0},
     {"right", {{{"FLG1_LEFT_START", 0}}}, 1, 0},
-};
-constexpr Choice kMountChoices[] = {
-    {"floor", {{{"MOVE_RANGE_BOTTOM", 1}, {"MOVE_RANGE_TOP", 0}, {"MOVE_RANGE_LEFT", 0}, {"MOVE_RANGE_RIGHT", 0}}}, 4, 0},
-    {"ceiling", {{{"MOVE_RANGE_BOTTOM", 0}, {"MOVE_RANGE_TOP", 1}, {"MOVE_RANGE_LEFT", 0}, {"MOVE_RANGE_RIGHT", 0}}}, 4, 0},
-    {"left-wall", {{{"MOVE_RANGE_BOTTOM", 0}, {"MOVE_RANGE_TOP", 0}, {"MOVE_RANGE_LEFT", 1}, {"MOVE_RANGE_RIGHT", 0}}}, 4, 0},
-    {"right-wall", {{{"MOVE_RANGE_BOTTOM", 0}, {"MOVE_RANGE_TOP", 0}, {"MOVE_RANGE_LEFT", 0}, {"MOVE_RANGE_RIGHT", 1}}}, 4, 0},
 };
 constexpr Choice kBeltChoices[] = {
     {"right", {{{"FLG2_REVERSE_X", 0}, {"FLG3_REVERSE_Y", 0}}}, 2, 1},
@@ -101,15 +95,13 @@ constexpr Choice kBeltChoices[] = {
 };
 
 Alias Num(std::string_view name, std::string_view field, std::span<const NamedValue> names = {}) {
-  return {Alias::NUMBER, name, field, {}, names, {}};
+  return LegendWord::Number(name, field, names);
 }
-Alias Flag(std::string_view name, std::string_view field) { return {Alias::FLAG, name, field, {}, {}, {}}; }
+Alias Flag(std::string_view name, std::string_view field) { return LegendWord::Flag(name, field); }
 Alias Signed(std::string_view name, std::string_view field, std::string_view flag) {
-  return {Alias::SIGNED, name, field, flag, {}, {}};
+  return LegendWord::Signed(name, field, flag);
 }
-Alias Pick(std::string_view name, std::span<const Choice> choices) {
-  return {Alias::CHOICE, name, {}, {}, {}, choices};
-}
+Alias Pick(std::string_view name, std::span<const Choice> choices) { return LegendWord::Pick(name, choices); }
 
 // Calls fn with the field table of the kind's record; false for the slime start.
 template <class Fn>
@@ -193,30 +185,13 @@ void AddBlockKinds(std::vector<KindSpec>& s) {
                {{"ROOP_TIME", 30}, {"OPTION_1", 50}}});
 }
 
-// The monster kinds, by MONSTER_ID, and the generic word.
+// The monster kinds of the registry, in id order, and the generic word.
 void AddMonsterKinds(std::vector<KindSpec>& s) {
-  s.push_back({"bat", Kind::MONSTER, 1, MonsterAliases({}), {{"MOVE_RANGE_LEFT", 2}, {"MOVE_RANGE_RIGHT", 2}}});
-  s.push_back({"cannon",
-               Kind::MONSTER,
-               2,
-               MonsterAliases({Num("barrel", "OPTION_1", kBarrelNames), Num("blow", "OPTION_2"), Num("power", "OPTION_3")}),
-               {{"MOVE_RANGE_LEFT", 2}, {"MOVE_RANGE_RIGHT", 2}, {"OPTION_3", 60}}});
-  s.push_back({"drill",
-               Kind::MONSTER,
-               3,
-               MonsterAliases({Num("cycle", "OPTION_1"), Num("phase", "OPTION_2"), Num("out", "OPTION_3"),
-                               Pick("mount", kMountChoices)}),
-               {{"MOVE_RANGE_BOTTOM", 1}, {"OPTION_1", 20}, {"OPTION_3", 50}}});
-  s.push_back({"wisp",
-               Kind::MONSTER,
-               4,
-               MonsterAliases({Num("rest", "OPTION_1"), Num("phase", "OPTION_2")}),
-               {{"MOVE_RANGE_RIGHT", 3}, {"OPTION_1", 10}}});
-  s.push_back({"missile",
-               Kind::MONSTER,
-               5,
-               MonsterAliases({Num("first", "OPTION_1"), Num("wait", "OPTION_2"), Num("speed", "OPTION_3")}),
-               {{"MOVE_RANGE_RIGHT", 6}, {"OPTION_2", 10}, {"OPTION_3", 20}}});
+  for (const MonsterKindInfo* k : MonsterKinds()) {
+    const std::vector<Alias> own(k->legend.words.begin(), k->legend.words.end());
+    s.push_back({k->word, Kind::MONSTER, k->id, MonsterAliases(own),
+                 std::vector<Assign>(k->legend.defaults.begin(), k->legend.defaults.end())});
+  }
   s.push_back({"monster", Kind::MONSTER, -1, MonsterAliases({Num("id", "MONSTER_ID")}), {{"MONSTER_ID", 1}}});
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "stage/legend_words.h"
 #include "tools/game/stage_source.h"
 
 namespace gw::stage_compiler {
@@ -28,32 +29,8 @@ class Diagnostics {
 enum class Kind { START, BLOCK, NEEDLE, FLAG, MONSTER, TRAP };
 enum class Merge { RECT, ROW, COLUMN, NONE };
 
-struct NamedValue {
-  std::string_view name;
-  int value;
-};
-
-// A named value that sets several fields at once.
-struct Assign {
-  std::string_view field;
-  int value;
-};
-struct Choice {
-  std::string_view name;
-  std::array<Assign, 4> sets;
-  int count;
-  int beltAxis;  // 1 horizontal, 2 vertical, 0 no claim
-};
-
-// A word of a kind's legend line that sets record fields.
-struct Alias {
-  enum Type { NUMBER, FLAG, SIGNED, CHOICE } type;
-  std::string_view name;
-  std::string_view field;   // NUMBER, FLAG: the field; SIGNED: the travel
-  std::string_view field2;  // SIGNED: the flag set for a negative travel
-  std::span<const NamedValue> names = {};
-  std::span<const Choice> choices = {};
-};
+// A word of a kind's legend line that sets record fields (stage/legend_words.h).
+using Alias = LegendWord;
 
 struct KindSpec {
   std::string_view word;
