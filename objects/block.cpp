@@ -5,7 +5,9 @@
 
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
+#include "objects/block_registry.h"
 #include "objects/block_sprite_master.h"
+#include "objects/blocks/plain.h"
 #include "objects/object_templates.h"
 #include "objects/code_creator.h"
 #include "stage/room_code.h"
@@ -17,19 +19,10 @@ constexpr float TWO_PI = 6.2831855f;
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
-// Limit codes of a rotating block's offsets: 1 never negative, 2 never positive, 3 always 0.
-float LimitOffset(float v, int code) {
-  switch (code) {
-    case 1: return std::fabs(v);
-    case 2: return -std::fabs(v);
-    case 3: return 0.0f;
-    default: return v;
-  }
-}
-
-const std::string& RiderName() {
-  static const std::string name = "UnitSlime";
-  return name;
+// The kind of the id; an id no kind has is plain ground.
+const BlockKind& KindOf(int id) {
+  const BlockKindInfo* kind = FindBlockKind(id);
+  return kind ? kind->behaviour : PlainBlockKind().behaviour;
 }
 
 }  // namespace
@@ -161,29 +154,10 @@ void Block::InitBlockByType() {
   mTmp2 = 0;
   SetOpacity(1);
   if (mSpriteRenderer) mSpriteRenderer->tiled = true;
-  switch (BLOCK_TYPE) {
-    case BlockTypeId::MOVE_CONSTANT_SPEED: InitMoveConstantSpeed(); break;
-    case BlockTypeId::MOVE_ROTATION: InitMoveRotation(); break;
-    case BlockTypeId::BLINK: InitBlink(); break;
-    case BlockTypeId::LIFT: InitLift(); break;
-    case BlockTypeId::CONVEYOR_BELT: InitConveyorBelt(); break;
-    case BlockTypeId::SPECIAL: InitSpecial(); break;
-    case BlockTypeId::ONOFF: InitOnOff(); break;
-    default: break;
-  }
+  KindOf(BLOCK_TYPE).Init(*this);
 }
 
-void Block::UpdateBlockByType(float deltaTime) {
-  switch (BLOCK_TYPE) {
-    case BlockTypeId::MOVE_CONSTANT_SPEED: UpdateMoveConstantSpeed(deltaTime); break;
-    case BlockTypeId::MOVE_ROTATION: UpdateMoveRotation(deltaTime); break;
-    case BlockTypeId::BLINK: UpdateBlink(deltaTime); break;
-    case BlockTypeId::LIFT: UpdateLift(deltaTime); break;
-    case BlockTypeId::CONVEYOR_BELT: UpdateConveyorBelt(deltaTime); break;
-    case BlockTypeId::ONOFF: UpdateOnOff(deltaTime); break;
-    default: break;
-  }
-}
+void Block::UpdateBlockByType(float deltaTime) { KindOf(BLOCK_TYPE).Update(*this, deltaTime); }
 
 float Block::StepCycle(float deltaTime) {
   mCurrentRoopTime += deltaTime;
@@ -191,174 +165,20 @@ float Block::StepCycle(float deltaTime) {
   return mTotalRoopTime > 0 ? mCurrentRoopTime / mTotalRoopTime : 0.0f;
 }
 
-// --- back and forth at constant speed, with a rest at each end ---
-
-void Block::InitMoveConstantSpeed() {
-  mTotalRoopTime = ROOP_TIME * 0.1f;
-  mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
-  UpdateMoveConstantSpeed(0);
-}
-
-void Block::UpdateMoveConstantSpeed(float deltaTime) {
-  const float p = StepCycle(deltaTime);
-  const bool rests = OPTION_3 >= 1;
-  const float r = rests ? OPTION_3 * 0.01f * 0.5f : 0.0f;
-  float f;
-  if (p < 0.5f) {
-    float q = p;
-    if (rests) q = p < r ? 0.0f : (p - r) / (0.5f - r) * 0.5f;
-    f = 2 * q;
-  } else {
-    float q = p;
-    if (rests) q = p < 0.5f + r ? 0.5f : (p - 0.5f - r) / (0.5f - r) * 0.5f + 0.5f;
-    f = 2 - 2 * q;
-  }
-  SetPosXY(BASE_POS_X + SignX() * f * OPTION_1, BASE_POS_Y + SignY() * f * OPTION_2);
-}
-
-// --- on a circle ---
-
-void Block::InitMoveRotation() {
-  mTotalRoopTime = ROOP_TIME * 0.1f;
-  mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
-  UpdateMoveRotation(0.01f);
-}
-
-void Block::UpdateMoveRotation(float deltaTime) {
-  const float p = StepCycle(deltaTime);
-  mTmp1 = p * TWO_PI;
-  if (deltaTime == 0) {
-    // A zero step puts the block at home (the writer relies on it).
-    SetPosXY(static_cast<float>(BASE_POS_X), static_cast<float>(BASE_POS_Y));
-    return;
-  }
-  const float radius = OPTION_1 * 0.1f;
-  const float x = LimitOffset(SignX() * radius * std::sin(mTmp1), OPTION_2);
-  const float y = LimitOffset(SignY() * radius * std::cos(mTmp1), OPTION_3);
-  SetPosXY(BASE_POS_X + x, BASE_POS_Y + y);
-}
-
-// --- blinking: the box jumps, the picture fades over 0.2 s ---
-
-void Block::InitBlink() {
-  mTotalRoopTime = ROOP_TIME * 0.1f;
-  mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
-  UpdateBlink(0);
-}
-
-void Block::UpdateBlink(float deltaTime) {
-  const float p = StepCycle(deltaTime);
-  const float alpha = mSpriteRenderer ? mOpacity : 1.0f;
-  if (p < OPTION_1 * 0.01f) {
-    SetColliderOffsetX(0);
-    if (alpha < 1) SetOpacity(std::min(1.0f, alpha + 5 * deltaTime));
-  } else {
-    SetColliderOffsetX(OBJ_COLLIDER_ESCAPE_VALUE);
-    if (alpha > 0) SetOpacity(std::max(0.0f, alpha - 5 * deltaTime));
-  }
-}
-
-// --- lift: moves out while ridden, lingers, comes home ---
-
-void Block::InitLift() {
-  mTotalRoopTime = ROOP_TIME * 0.1f;
-  mCurrentRoopTime = 0;
-  mTmp2 = START_RATIO * 0.1f;
-  UpdateLift(0);
-}
-
-void Block::UpdateLift(float deltaTime) {
-  const bool ridden = GetObject().FindChild(RiderName()) != nullptr;
-  if (ridden) {
-    if (mTmp2 > 0) {
-      mTmp2 = std::max(0.0f, mTmp2 - deltaTime);
-      if (mCurrentRoopTime > 0) mCurrentRoopTime = std::max(0.0f, mCurrentRoopTime - deltaTime);
-    } else {
-      mCurrentRoopTime = std::min(mTotalRoopTime, mCurrentRoopTime + deltaTime);
-      mTmp1 = OPTION_3 * 0.1f;
-    }
-  } else if (mTmp1 > 0) {
-    mTmp1 = std::max(0.0f, mTmp1 - deltaTime);
-    mCurrentRoopTime = std::min(mTotalRoopTime, mCurrentRoopTime + deltaTime);
-  } else {
-    mCurrentRoopTime = std::max(0.0f, mCurrentRoopTime - deltaTime);
-    mTmp2 = START_RATIO * 0.1f;
-  }
-  const float p = mTotalRoopTime > 0 ? mCurrentRoopTime / mTotalRoopTime : 0.0f;
-  SetPosXY(BASE_POS_X + SignX() * p * OPTION_1, BASE_POS_Y + SignY() * p * OPTION_2);
-}
-
-// --- conveyor belt: only the picture moves; the slime reads the speeds ---
-
-void Block::InitConveyorBelt() {
-  if (OPTION_1 == 0) OPTION_1 = 1;
-  ROOP_TIME = 13;
-  const float a = OPTION_1 * 0.01f;
-  mTotalRoopTime = 1.3f * a;
-  mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
-  if (mBaseWidth < mBaseHeight) {
-    mTmp2 = 0.8f / a * SignY();
-    mTmp1 = 0;
-  } else {
-    mTmp1 = 0.8f / a * SignX();
-    mTmp2 = 0;
-  }
-  UpdateConveyorBelt(0);
-}
-
-void Block::UpdateConveyorBelt(float deltaTime) {
-  int group;
-  if (mTmp1 > 0) group = 4;
-  else if (mTmp1 < 0) group = 0;
-  else if (mTmp2 > 0) group = 8;
-  else if (mTmp2 < 0) group = 12;
-  else return;
-  const float p = StepCycle(deltaTime);
-  const int frame = group + (p < 0.25f ? 0 : p < 0.5f ? 1 : p < 0.75f ? 2 : 3);
-  if (mSpriteRenderer) mSpriteRenderer->sprite = BlockSpriteMaster::GetConveyorBeltSprite(frame);
-}
-
-// --- special picture ---
-
-void Block::InitSpecial() {
-  const engine::Sprite* special = BlockSpriteMaster::GetSpecialSprite(OPTION_1);
-  if (special && mSpriteRenderer) {
-    mSpriteRenderer->sprite = special;
-    mSpriteRenderer->tiled = false;  // drawn for the block's whole size
-  }
-}
-
-// --- a box that switches on and off ---
-
-void Block::InitOnOff() {
-  mTotalRoopTime = ROOP_TIME * 0.1f;
-  mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
-  UpdateOnOff(0);
-}
-
-void Block::UpdateOnOff(float deltaTime) {
-  const float p = StepCycle(deltaTime);
-  const bool on = p < OPTION_1 * 0.01f;
-  if (!OBJ_COLLIDER || OBJ_COLLIDER->IsActiveSelf() == on) return;
-  OBJ_COLLIDER->SetActive(on);
-  mBoxJustSwitchedOn = on;
-  // Whatever stands on the block as a stage object (a riding slime) goes with the box.
-  const auto& children = GetObject().GetChildren();
-  for (std::size_t i = 0; i < children.size(); ++i)
-    if (auto* obj = children[i]->GetComponent<BaseObj>()) obj->SetObjEnable(on);
-}
-
 // --- how the kind shows ---
 
 void Block::SetUpLook() {
-  // An on/off block shows its own picture faintly: what it looks like while its box is off.
-  // A block without a box is scenery the slime passes in front of: faint, and behind all
-  // other blocks.
-  const bool onOff = BLOCK_TYPE == BlockTypeId::ONOFF;
-  const bool walkThrough = FLG1_SKELETON && !onOff;
-  mPictureAlpha = onOff ? ONOFF_PICTURE_ALPHA : walkThrough ? SKELETON_PICTURE_ALPHA : 1.0f;
+  const BlockKind& kind = KindOf(BLOCK_TYPE);
+  mPictureAlpha = kind.PictureAlpha(*this);
   if (mSpriteRenderer)
-    mSpriteRenderer->sortingOrder = walkThrough ? ObjectSortingOrder::BLOCK_SKELETON : ObjectSortingOrder::BLOCK;
+    mSpriteRenderer->sortingOrder = kind.IsWalkThrough(*this) ? ObjectSortingOrder::BLOCK_SKELETON : ObjectSortingOrder::BLOCK;
+}
+
+// A block without a box is scenery the slime passes in front of: faint, and behind all other
+// blocks.
+bool BlockKind::IsWalkThrough(const Block& b) const { return b.FLG1_SKELETON; }
+float BlockKind::PictureAlpha(const Block& b) const {
+  return IsWalkThrough(b) ? Block::SKELETON_PICTURE_ALPHA : 1.0f;
 }
 
 int Block::GetLiftArrowDirection() const {
@@ -388,35 +208,9 @@ void ShowPiece(engine::SpriteRenderer* r, int chip, engine::Vec2 at, engine::Vec
 
 void Block::SetUpMarks() {
   if (!MARK_GROUP) return;
-  using Mark = BlockSpriteMaster::Mark;
-  // Only a kind that really moves or switches is marked; frozen ones look like what they are.
-  const bool cycles = ROOP_TIME > 0;
-  const bool switches = cycles && OPTION_1 > 0 && OPTION_1 < 100;
-  int rim = -1, rimCut = -1, border = 0, sign = -1, signCut = -1;
-  bool fill = false;
-  auto moving = [&] { rim = Mark::MOVE_RIM, rimCut = Mark::MOVE_RIM_CUT, border = Mark::MOVE_RIM_BORDER; };
-  switch (BLOCK_TYPE) {
-    case BlockTypeId::MOVE_CONSTANT_SPEED:
-      if (cycles && (OPTION_1 != 0 || OPTION_2 != 0)) moving();
-      break;
-    case BlockTypeId::MOVE_ROTATION:
-      if (cycles && OPTION_1 != 0 && !(OPTION_2 == 3 && OPTION_3 == 3)) moving();
-      break;
-    case BlockTypeId::LIFT:
-      if (const int dir = GetLiftArrowDirection(); dir >= 0) {
-        moving();
-        sign = Mark::ARROW + dir, signCut = Mark::ARROW_CUT + dir;
-      }
-      break;
-    case BlockTypeId::BLINK:
-      if (switches) rim = Mark::BLINK_RIM, rimCut = Mark::BLINK_RIM_CUT, border = Mark::BLINK_RIM_BORDER;
-      break;
-    case BlockTypeId::ONOFF:
-      fill = true;
-      if (switches) rim = Mark::ONOFF_RIM, rimCut = Mark::ONOFF_RIM_CUT, border = Mark::ONOFF_RIM_BORDER;
-      break;
-    default: break;
-  }
+  const BlockMarks m = KindOf(BLOCK_TYPE).Marks(*this);
+  const int rim = m.rim, rimCut = m.rimCut, border = m.border, sign = m.sign, signCut = m.signCut;
+  const bool fill = m.fill;
   const engine::Vec2 size = mSpriteRenderer ? mSpriteRenderer->drawSize
                                             : engine::Vec2{static_cast<float>(mBaseWidth), static_cast<float>(mBaseHeight)};
   const bool shown = (rim >= 0 || fill) && size.x >= 1 && size.y >= 1;

@@ -1,7 +1,9 @@
 #pragma once
 // A block: a solid rectangle of whole units with a picture and a trigger box tagged "Block".
 // The kinds add behaviour: moving back and forth or on a circle, blinking, lifts, conveyor
-// belts, special pictures and boxes that switch on and off.
+// belts, special pictures and boxes that switch on and off. Block holds the fields of every
+// kind and hands each step to the kind its BLOCK_TYPE names (objects/block_registry.h; each
+// kind under objects/blocks/).
 #include <string>
 #include <string_view>
 
@@ -86,38 +88,34 @@ class Block : public engine::ComponentOf<Block, BaseObj> {
 
   void RemapReferences(const engine::CloneMap& map) override;
 
- protected:
-  void SubAwake() override;
-  void SubUpdate(float deltaTime) override;
-
- private:
-  void SetOpacity(float opacity);
-  void ApplyRecord(const BlockRecord& r);
-  void InitBlockByType();
-  void UpdateBlockByType(float deltaTime);
+  // For the kinds. A cycle of ROOP_TIME tenths of a second, START_RATIO percent into it.
+  void StartCycle() {
+    mTotalRoopTime = ROOP_TIME * 0.1f;
+    mCurrentRoopTime = mTotalRoopTime * START_RATIO * 0.01f;
+  }
   // Adds the step to the cycle time and wraps it once; returns the phase 0..1.
   float StepCycle(float deltaTime);
   float SignX() const { return FLG2_REVERSE_X ? -1.0f : 1.0f; }
   float SignY() const { return FLG3_REVERSE_Y ? -1.0f : 1.0f; }
   void SetColliderOffsetX(float x);
+  // The picture's fade (blinking blocks).
+  void SetOpacity(float opacity);
+  float GetOpacity() const { return mOpacity; }
+  // An on/off box switched in this update (on: whatever stood inside is caught).
+  void NoteBoxSwitched(bool on) { mBoxJustSwitchedOn = on; }
+
+ protected:
+  void SubAwake() override;
+  void SubUpdate(float deltaTime) override;
+
+ private:
+  void ApplyRecord(const BlockRecord& r);
+  void InitBlockByType();
+  void UpdateBlockByType(float deltaTime);
   // The picture's strength and drawing order for the kind (before the kind's set-up), and
   // the marks (after it).
   void SetUpLook();
   void SetUpMarks();
-
-  void InitMoveConstantSpeed();
-  void UpdateMoveConstantSpeed(float deltaTime);
-  void InitMoveRotation();
-  void UpdateMoveRotation(float deltaTime);
-  void InitBlink();
-  void UpdateBlink(float deltaTime);
-  void InitLift();
-  void UpdateLift(float deltaTime);
-  void InitConveyorBelt();
-  void UpdateConveyorBelt(float deltaTime);
-  void InitSpecial();
-  void InitOnOff();
-  void UpdateOnOff(float deltaTime);
 
   // The picture chosen from the block sheet; belts and special blocks show other pictures,
   // and the record keeps this one.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "objects/block_registry.h"
 #include "objects/monster_registry.h"
 #include "stage/record_fields.h"
 #include "tools/game/stage_compiler/text.h"
@@ -76,31 +77,14 @@ constexpr NamedValue kNeedleNames[] = {
     {"short-down", 5}, {"short-left", 6}, {"short-right", 7}, {"ball", 8},  {"big-up", 9},
 };
 
-constexpr NamedValue kPictureNames[] = {
-    {"sign", 0}, {"tree", 1}, {"pillar", 2}, {"well", 3},
-    {"door", 4}, {"statue", 5}, {"fence", 6}, {"lamp", 7},
-};
-
-constexpr NamedValue kLimitNames[] = {{"free", 0}, {"plus", 1}, {"minus", 2}, {"zero", 3}};
-
 constexpr Choice kFacingChoices[] = {
     {"left", {{{"FLG1_LEFT_START", 1}}}, 1, 0},
     {"right", {{{"FLG1_LEFT_START", 0}}}, 1, 0},
 };
-constexpr Choice kBeltChoices[] = {
-    {"right", {{{"FLG2_REVERSE_X", 0}, {"FLG3_REVERSE_Y", 0}}}, 2, 1},
-    {"left", {{{"FLG2_REVERSE_X", 1}, {"FLG3_REVERSE_Y", 0}}}, 2, 1},
-    {"up", {{{"FLG2_REVERSE_X", 0}, {"FLG3_REVERSE_Y", 0}}}, 2, 2},
-    {"down", {{{"FLG2_REVERSE_X", 0}, {"FLG3_REVERSE_Y", 1}}}, 2, 2},
-};
-
 Alias Num(std::string_view name, std::string_view field, std::span<const NamedValue> names = {}) {
   return LegendWord::Number(name, field, names);
 }
 Alias Flag(std::string_view name, std::string_view field) { return LegendWord::Flag(name, field); }
-Alias Signed(std::string_view name, std::string_view field, std::string_view flag) {
-  return LegendWord::Signed(name, field, flag);
-}
 Alias Pick(std::string_view name, std::span<const Choice> choices) { return LegendWord::Pick(name, choices); }
 
 // Calls fn with the field table of the kind's record; false for the slime start.
@@ -144,45 +128,13 @@ std::vector<Alias> MonsterAliases(std::vector<Alias> own) {
   return all;
 }
 
-// The block kinds, by BLOCK_TYPE.
+// The block kinds of the registry, in id order.
 void AddBlockKinds(std::vector<KindSpec>& s) {
-  s.push_back({"block", Kind::BLOCK, 1, BlockAliases({}), {}});
-  s.push_back({"move",
-               Kind::BLOCK,
-               2,
-               BlockAliases({Num("time", "ROOP_TIME"), Num("phase", "START_RATIO"),
-                             Signed("dx", "OPTION_1", "FLG2_REVERSE_X"), Signed("dy", "OPTION_2", "FLG3_REVERSE_Y"),
-                             Num("rest", "OPTION_3")}),
-               {{"ROOP_TIME", 40}}});
-  s.push_back({"rotate",
-               Kind::BLOCK,
-               3,
-               BlockAliases({Num("time", "ROOP_TIME"), Num("phase", "START_RATIO"), Num("radius", "OPTION_1"),
-                             Num("limit-x", "OPTION_2", kLimitNames), Num("limit-y", "OPTION_3", kLimitNames)}),
-               {{"ROOP_TIME", 40}, {"OPTION_1", 10}}});
-  s.push_back({"blink",
-               Kind::BLOCK,
-               4,
-               BlockAliases({Num("time", "ROOP_TIME"), Num("phase", "START_RATIO"), Num("solid", "OPTION_1")}),
-               {{"ROOP_TIME", 30}, {"OPTION_1", 50}}});
-  s.push_back({"lift",
-               Kind::BLOCK,
-               5,
-               BlockAliases({Num("time", "ROOP_TIME"), Num("delay", "START_RATIO"),
-                             Signed("dx", "OPTION_1", "FLG2_REVERSE_X"), Signed("dy", "OPTION_2", "FLG3_REVERSE_Y"),
-                             Num("linger", "OPTION_3")}),
-               {{"ROOP_TIME", 20}}});
-  s.push_back({"belt",
-               Kind::BLOCK,
-               6,
-               BlockAliases({Num("phase", "START_RATIO"), Num("slowness", "OPTION_1"), Pick("dir", kBeltChoices)}),
-               {{"ROOP_TIME", 13}, {"OPTION_1", 99}}});
-  s.push_back({"special", Kind::BLOCK, 7, BlockAliases({Num("picture", "OPTION_1", kPictureNames)}), {}});
-  s.push_back({"onoff",
-               Kind::BLOCK,
-               8,
-               BlockAliases({Num("time", "ROOP_TIME"), Num("phase", "START_RATIO"), Num("on", "OPTION_1")}),
-               {{"ROOP_TIME", 30}, {"OPTION_1", 50}}});
+  for (const BlockKindInfo* k : BlockKinds()) {
+    const std::vector<Alias> own(k->legend.words.begin(), k->legend.words.end());
+    s.push_back({k->word, Kind::BLOCK, k->id, BlockAliases(own),
+                 std::vector<Assign>(k->legend.defaults.begin(), k->legend.defaults.end())});
+  }
 }
 
 // The monster kinds of the registry, in id order, and the generic word.
