@@ -5,15 +5,19 @@
 #include "core/my_gameobject_util.h"
 #include "engine/object.h"
 #include "engine/sprite_renderer.h"
+#include "objects/trap_registry.h"
 #include "objects/trap_sprite_master.h"
 #include "objects/code_creator.h"
 #include "stage/room_code.h"
 
 namespace gw {
 namespace {
-constexpr int STAR_FRAME_NUM = 6;
-constexpr float STAR_REST_TIME = 1.0f;
-constexpr float STAR_FLASH_TIME = 0.02f;
+
+const TrapKind* KindOf(int id) {
+  const TrapKindInfo* info = FindTrapKind(id);
+  return info ? &info->behaviour : nullptr;
+}
+
 }  // namespace
 
 void TrapGeneral::RemapReferences(const engine::CloneMap& map) {
@@ -44,26 +48,11 @@ void TrapGeneral::InitTrap(std::string_view initCode) {
   mTmpValue1 = 0;
   mTmpValue2 = 0;
   if (SPRITE_ACCENT) SPRITE_ACCENT->GetObject().SetActive(false);
-  if (TRAP_ID == TrapId::STAR) InitStar();
+  if (const TrapKind* kind = KindOf(TRAP_ID)) kind->Init(*this);
 }
 
 void TrapGeneral::UpdateTrap(float deltaTime) {
-  if (TRAP_ID == TrapId::STAR) UpdateStar(deltaTime);
-}
-
-void TrapGeneral::InitStar() {
-  mPicIndex = 0;
-  ChangePic(0, false);
-  mTmpValue1 = STAR_REST_TIME;
-}
-
-void TrapGeneral::UpdateStar(float deltaTime) {
-  mTmpValue1 -= deltaTime;
-  if (mTmpValue1 > 0) return;
-  mPicIndex = mPicIndex + 1;
-  if (mPicIndex >= STAR_FRAME_NUM) mPicIndex = 0;
-  ChangePic(mPicIndex, false);
-  mTmpValue1 = mPicIndex == 0 ? STAR_REST_TIME : STAR_FLASH_TIME;
+  if (const TrapKind* kind = KindOf(TRAP_ID)) kind->Update(*this, deltaTime);
 }
 
 void TrapGeneral::ChangePic(int index, bool accent) {

@@ -40,11 +40,8 @@ class TrapGeneral : public engine::ComponentOf<TrapGeneral, BaseObj> {
 
   // Set up from a trap record, or as placed when the record is empty.
   void InitTrap(std::string_view initCode);
-  // Animates stars; other kinds do nothing.
+  // Hands the step to its kind (objects/trap_registry.h); a trap of no kind stands still.
   void UpdateTrap(float deltaTime);
-  void InitStar();
-  // Frame 0 for a second, then frames 1-5 at 0.02 s each.
-  void UpdateStar(float deltaTime);
   void ChangePic(int index, bool accent);
   std::string CreateCode();
 

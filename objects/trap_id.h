@@ -10,8 +10,9 @@ struct TrapId {
 
   // Every trap is a TrapGeneral.
   static bool IsGeneral(ID /*id*/) { return true; }
-  // The sheet under "Sprites/Trap/"; every id uses the star's.
-  static std::string_view GetFileName(ID /*id*/) { return "star"; }
+  // The sheet under "Sprites/Trap/" (its kind's, objects/trap_registry.h); the first kind's for
+  // an id no kind has.
+  static std::string_view GetFileName(ID id);
 };
 
 }  // namespace gw

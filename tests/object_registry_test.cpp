@@ -11,6 +11,8 @@
 #include "objects/block_registry.h"
 #include "objects/monster_id.h"
 #include "objects/monster_registry.h"
+#include "objects/trap_id.h"
+#include "objects/trap_registry.h"
 #include "stage/record_fields.h"
 #include "stage/room_code.h"
 #include "tools/game/stage_source.h"
@@ -30,10 +32,13 @@ std::string OneRoom(std::string_view legend) {
 struct Records : RoomRecordVisitor {
   std::vector<BlockRecord> blocks;
   std::vector<MonsterRecord> monsters;
+  std::vector<TrapRecord> traps;
   void OnBlock(const BlockRecord& r, const RoomRecordPlace&) override { blocks.push_back(r); }
   void OnMonster(const MonsterRecord& r, const RoomRecordPlace&) override { monsters.push_back(r); }
+  void OnTrap(const TrapRecord& r, const RoomRecordPlace&) override { traps.push_back(r); }
   const std::vector<BlockRecord>& Of(BlockRecord*) const { return blocks; }
   const std::vector<MonsterRecord>& Of(MonsterRecord*) const { return monsters; }
+  const std::vector<TrapRecord>& Of(TrapRecord*) const { return traps; }
 };
 
 template <class R>
@@ -88,4 +93,12 @@ TEST(ObjectRegistries, EveryMonsterKindIsWhole) {
 
 TEST(ObjectRegistries, EveryBlockKindIsWhole) {
   CheckFamily<BlockRecord>(BlockKinds(), &FindBlockKind, "BLOCK_TYPE");
+}
+
+TEST(ObjectRegistries, EveryTrapKindIsWhole) {
+  CheckFamily<TrapRecord>(TrapKinds(), &FindTrapKind, "TRAP_ID");
+  for (const TrapKindInfo* k : TrapKinds()) {
+    EXPECT_EQ(TrapId::GetFileName(static_cast<TrapId::ID>(k->id)), k->sheet);
+    EXPECT_FALSE(engine::LoadSprites("Sprites/Trap/" + std::string(k->sheet)).empty()) << k->word;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "objects/block_registry.h"
 #include "objects/monster_registry.h"
+#include "objects/trap_registry.h"
 #include "stage/record_fields.h"
 #include "tools/game/stage_compiler/text.h"
 
@@ -147,12 +148,17 @@ void AddMonsterKinds(std::vector<KindSpec>& s) {
   s.push_back({"monster", Kind::MONSTER, -1, MonsterAliases({Num("id", "MONSTER_ID")}), {{"MONSTER_ID", 1}}});
 }
 
-// Needles, flags and star traps.
+// Needles, flags, the star trap kinds of the registry and the generic trap word.
 void AddOtherKinds(std::vector<KindSpec>& s) {
   s.push_back({"needle", Kind::NEEDLE, 0, {Num("sprite", "SPRITE_INDEX", kNeedleNames)}, {}});
   s.push_back({"checkpoint", Kind::FLAG, 0, {}, {}});
   s.push_back({"goal", Kind::FLAG, 1, {}, {}});
-  s.push_back({"star", Kind::TRAP, 1, {Pick("facing", kFacingChoices)}, {}});
+  for (const TrapKindInfo* k : TrapKinds()) {
+    std::vector<Alias> words = {Pick("facing", kFacingChoices)};
+    words.insert(words.end(), k->legend.words.begin(), k->legend.words.end());
+    s.push_back({k->word, Kind::TRAP, k->id, words,
+                 std::vector<Assign>(k->legend.defaults.begin(), k->legend.defaults.end())});
+  }
   s.push_back({"trap", Kind::TRAP, -1, {Num("id", "TRAP_ID"), Pick("facing", kFacingChoices)}, {{"TRAP_ID", 1}}});
 }
 
