@@ -58,7 +58,6 @@ class AdMobManager {
 
   // For tests and the overlay of the desktop build.
   engine::Object* GetObject() const { return mAdMobManager; }
-  BannerView* GetBannerView() const { return mBannerView.get(); }
   InterstitialAd* GetInterstitial() const { return mInterstitial.get(); }
   const AdRequest& GetInterstitialRequest() const { return mInterstitialRequest; }
   bool IsInterstitialClosed() const { return mInterstitialCloseFlg; }

@@ -46,7 +46,6 @@ struct SoundId {
   enum class Kind { NONE, EFFECT, MUSIC };
 
   static Kind GetKind(ID id);
-  static bool IsSe(ID id) { return GetKind(id) == Kind::EFFECT; }
   static bool IsBgm(ID id) { return GetKind(id) == Kind::MUSIC; }
   // "Sounds/" and the asset's name; empty for SE_ZERO, NUM and any other value.
   static std::string GetResourcePath(ID id);

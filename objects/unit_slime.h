@@ -108,7 +108,6 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   void SidewaysInput(float dt, const InputData& in);
   void JumpInput(float dt, const InputData& in);
   void UpdatePose(float dt);
-  void MoveLocal(float dx, float dy);
 };
 
 }  // namespace gw

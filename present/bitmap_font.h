@@ -54,9 +54,6 @@ class BitmapFont : public engine::ComponentOf<BitmapFont> {
 
   const std::vector<engine::UiImage*>& GetImageList() const { return mImageList; }
   float GetOpacity() const { return mOpacity; }
-  float GetFontWidth() const { return mFontWidth; }
-  float GetFontHeight() const { return mFontHeight; }
-  float GetIntervalX() const { return mIntervalX; }
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -31,7 +31,6 @@ class EndingFieldPanel : public engine::ComponentOf<EndingFieldPanel> {
   void InitEndingFieldPanel(SlimeId::ID slimeId);
   void UpdateEndingFieldPanel(float deltaTime);
 
-  float GetLandMoveCount() const { return mLandMoveCount; }
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:

@@ -204,14 +204,4 @@ struct RecordTable<TrapRecord> {
                                     record_fields::Number<R>("OPTION_3", 7, &R::OPTION_3)});
 };
 
-// Calls fn(RecordTable<R>{}) for every record kind that makes an object, in kind order.
-template <class Fn>
-constexpr void ForEachObjectRecordTable(Fn&& fn) {
-  fn(RecordTable<BlockRecord>{});
-  fn(RecordTable<TrapFlagRecord>{});
-  fn(RecordTable<NeedleRecord>{});
-  fn(RecordTable<MonsterRecord>{});
-  fn(RecordTable<TrapRecord>{});
-}
-
 }  // namespace gw

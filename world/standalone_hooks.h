@@ -29,7 +29,7 @@ class StandaloneHooks : public WorldHooks {
   bool IsOpenMenu() const override { return false; }
   void OpenStageDetail(CategoryId::ID category, int stageNo, int score, int deathNum, float clearTime,
                        bool autoPlayFlg) override;
-  bool IsOpenPausePanel() const override { return mPaused; }
+  bool IsOpenPausePanel() const override { return false; }
   void SetStageInfo(CategoryId::ID, int) override {}
   void OpenGameOver() override;
   void OpenContinue() override { OpenGameOver(); }
@@ -39,7 +39,6 @@ class StandaloneHooks : public WorldHooks {
 
   // Applies a pending restart or next stage. Call once per frame before the world's step.
   void Poll();
-  void SetPaused(bool paused) { mPaused = paused; }
 
   int GetResultCount() const { return mResultCount; }
   const StageResult& GetLastResult() const { return mLast; }
@@ -50,7 +49,6 @@ class StandaloneHooks : public WorldHooks {
   StageResult mLast;
   int mResultCount = 0;
   int mGameOvers = 0;
-  bool mPaused = false;
   enum class Pending { NONE, RESTART, NEXT } mPending = Pending::NONE;
 };
 
