@@ -4,7 +4,7 @@ namespace gw {
 
 // The table's order gives the ids; the effects are 1-15 and the music 16-26, as the game's
 // design numbers them.
-static_assert(SoundId::SE_BTN_OK == 1 && SoundId::SE_BOM == 15 && SoundId::BGM_DEFAULT == 16 && SoundId::NUM == 27);
+static_assert(SoundId::SE_BTN_OK == 1 && SoundId::SE_BOM == 15 && SoundId::BGM_DEFAULT == 16 && SoundId::BGM_CASTLE == 26);
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 // Every sound of the game. GW_SOUND_TABLE is the one list of them, in id order: the id, the
 // asset under Sounds/ (rendered from sound/<name>.score), effect or music, and for a music the
-// period of the bouncing title logo that goes with it (seconds). Adding a sound is one line here
-// and its score; the ids, the asset paths and the checks of the rendered assets follow.
+// period of the bouncing title logo that goes with it (seconds). Adding a sound is one line at
+// the end (the numbers of the others stay) and its score; the ids, the asset paths and the
+// check of the rendered assets follow.
 #include <string>
 
 #define GW_SOUND_TABLE(SOUND) \
