@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
 
+#include "core/sound_id.h"
 #include "tools/synth/catalog.h"
 #include "tools/synth/detmath.h"
 #include "tools/synth/render.h"
@@ -157,11 +157,20 @@ TEST(SynthVorbis, DecodesToTheExactSampleCount) {
   EXPECT_GT(SnrDb(pcm, dec), 10.0);
 }
 
-// The period of the title logo's bounce for each music.
-const std::map<std::string, double> kLogoPeriod = {
-    {"bgm_default", 0.63}, {"bgm_aqua", 0.76}, {"bgm_fire", 0.64},  {"bgm_gameboy", 0.78},
-    {"bgm_fancy", 1.34},   {"bgm_white", 0.91}, {"bgm_thunder", 0.64}, {"bgm_ice", 0.71},
-    {"bgm_death", 0.76},   {"bgm_wood", 0.89},  {"bgm_castle", 0.60}};
+// The game's sound of that asset name (core/sound_id.h), SE_ZERO for none.
+gw::SoundId::ID GameSound(const std::string& name) {
+  for (int i = 1; i < gw::SoundId::NUM; ++i) {
+    const auto id = static_cast<gw::SoundId::ID>(i);
+    if (gw::SoundId::GetResourcePath(id) == "Sounds/" + name) return id;
+  }
+  return gw::SoundId::SE_ZERO;
+}
+
+int GameMusicCount() {
+  int n = 0;
+  for (int i = 1; i < gw::SoundId::NUM; ++i) n += gw::SoundId::IsBgm(static_cast<gw::SoundId::ID>(i)) ? 1 : 0;
+  return n;
+}
 
 const std::vector<Rendered>& Shipped() {
   static const std::vector<Rendered> all = RenderAll(ListScores(std::string(GW_SOURCE_DIR) + "/sound"));
@@ -169,7 +178,8 @@ const std::vector<Rendered>& Shipped() {
 }
 
 TEST(SynthScores, AllRenderWithoutClipping) {
-  ASSERT_EQ(Shipped().size(), 26u);
+  // One score for every sound of the game's table.
+  ASSERT_EQ(Shipped().size(), static_cast<size_t>(gw::SoundId::NUM - 1));
   for (const Rendered& r : Shipped()) {
     ASSERT_TRUE(r.error.empty()) << r.error;
     const Stats st = Measure(r.pcm);
@@ -207,14 +217,15 @@ TEST(SynthScores, MusicLoopsJoinEndToStart) {
     // The loop is a whole number of bars and the beat fits the logo's bounce.
     const double frames = double(r.score.LoopTicks()) / kTicksPerBeat * r.score.secondsPerBeat * kSampleRate;
     EXPECT_EQ(r.pcm.Frames(), std::llround(frames));
-    auto it = kLogoPeriod.find(r.score.name);
-    ASSERT_NE(it, kLogoPeriod.end());
-    const double beatsPerBounce = it->second / r.score.secondsPerBeat;
-    EXPECT_NEAR(beatsPerBounce, std::round(beatsPerBounce), 1e-9);
+    // The game holds the logo's period as a float.
+    const gw::SoundId::ID id = GameSound(r.score.name);
+    ASSERT_TRUE(gw::SoundId::IsBgm(id));
+    const double beatsPerBounce = gw::SoundId::GetLogoActionTime(id) / r.score.secondsPerBeat;
+    EXPECT_NEAR(beatsPerBounce, std::round(beatsPerBounce), 1e-5);
     EXPECT_GE(std::round(beatsPerBounce), 1.0);
     EXPECT_LE(std::round(beatsPerBounce), 3.0);
   }
-  EXPECT_EQ(music, 11);
+  EXPECT_EQ(music, GameMusicCount());
 }
 
 }  // namespace
