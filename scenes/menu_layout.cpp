@@ -52,7 +52,7 @@
 #include "ui/stage_select_board.h"
 #include "ui/star_board.h"
 #include "ui/star_row.h"
-#include "ui/texts.h"
+#include "present/texts.h"
 #include "ui/title_board.h"
 #include "world/world_manager.h"
 

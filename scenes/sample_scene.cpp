@@ -15,7 +15,7 @@
 #include "scenes/framed_button.h"
 #include "scenes/sample_scene_manager.h"
 #include "scenes/scene_layouts.h"
-#include "ui/texts.h"
+#include "present/texts.h"
 
 namespace gw {
 namespace {

@@ -9,7 +9,7 @@
 #include "progress/key_bindings.h"
 #include "ui/popup_panel.h"
 #include "ui/sliced_image.h"
-#include "ui/texts.h"
+#include "present/texts.h"
 
 namespace gw {
 

@@ -17,7 +17,7 @@
 #include "ui/credit_panel.h"
 #include "core/scene_names.h"
 #include "ui/popup_panel.h"
-#include "ui/texts.h"
+#include "present/texts.h"
 #include "world/window_keeper.h"
 
 namespace gw {

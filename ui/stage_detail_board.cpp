@@ -13,7 +13,7 @@
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"
-#include "ui/texts.h"
+#include "present/texts.h"
 #include "world/world_manager.h"
 
 namespace gw {

@@ -1,4 +1,4 @@
-#include "ui/texts.h"
+#include "present/texts.h"
 
 #include <array>
 
