@@ -11,6 +11,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
+#include "present/texts.h"
 #include "progress/global.h"
 #include "ui/credit_names.h"
 #include "scenes/ending_field_panel.h"
@@ -87,7 +88,6 @@ void EndingSceneManager::SubStart() {
   mFinishFlg = false;
   mCurtainActionCount = CURTAIN_ACTION_TIME;
 
-  const bool eng = g.IsEnglish();
   for (engine::UiButton* b : {BTN_FOLLOW, BTN_REVIEW, BTN_EXIT}) {
     if (!b) continue;
     engine::Object& o = b->GetObject();
@@ -95,9 +95,9 @@ void EndingSceneManager::SubStart() {
     p.x = TXT_MSG_MOVE_VALUE;
     o.SetLocalPosition(p);
   }
-  SetButtonLabel(BTN_FOLLOW, eng ? "FOLLOW\r\ntarnvick" : "ツイッターで\r\nさくしゃをフォロー");
-  SetButtonLabel(BTN_REVIEW, eng ? "REVIEW" : "レビューで\r\nかんそうをかく");
-  SetButtonLabel(BTN_EXIT, eng ? "TITLE" : "タイトルにもどる");
+  SetButtonLabel(BTN_FOLLOW, Tx(TextId::ENDING_FOLLOW));
+  SetButtonLabel(BTN_REVIEW, Tx(TextId::ENDING_REVIEW));
+  SetButtonLabel(BTN_EXIT, Tx(TextId::ENDING_TITLE));
 }
 
 void EndingSceneManager::SetButtonLabel(engine::UiButton* button, const char* text) {

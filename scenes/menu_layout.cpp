@@ -113,8 +113,8 @@ UiText* Text(Scene& scene, Object* parent, const char* name, Vec2 pos, Vec2 size
 
 // A label in the run's language.
 UiText* Label(Scene& scene, Object* parent, const char* name, Vec2 pos, Vec2 size, float fontSize,
-              engine::Material* material, const char* eng, const char* jpn) {
-  return Text(scene, parent, name, pos, size, fontSize, material, Global::Instance().IsEnglish() ? eng : jpn);
+              engine::Material* material, TextId text) {
+  return Text(scene, parent, name, pos, size, fontSize, material, Tx(text));
 }
 
 engine::UiImage* Image(Scene& scene, Object* parent, const char* name, Vec2 pos, const engine::Sprite* sprite,
@@ -245,11 +245,11 @@ void HeaderBand(Scene& scene, Object* parent) {
 }
 
 // The header of a board: the back button at the top left and the title.
-void Header(Scene& scene, Object* parent, MenuPanel* menu, const char* eng, const char* jpn) {
+void Header(Scene& scene, Object* parent, MenuPanel* menu, TextId title) {
   HeaderBand(scene, parent);
   Btn back = Button(scene, parent, "BtnBack", {-72, kHeaderY}, {30, 24}, "", ICON_BACK);
   OnClick<&MenuPanel::ButtonBack>(back, menu);
-  Label(scene, parent, "TxtTitle", {8, kHeaderY + 2}, {120, 10}, kFont, Front(), eng, jpn);
+  Label(scene, parent, "TxtTitle", {8, kHeaderY + 2}, {120, 10}, kFont, Front(), title);
 }
 
 // ------------------------------------------------------------------ the menu boards
@@ -350,7 +350,7 @@ CategorySelectBoard* BuildCategorySelect(Scene& scene, Object* boards, MenuPanel
   board->LIST_SELECT_BTN.push_back(btn);
   menu->LIST_CATEGORY_SELECT_BUTTON.push_back(btn);
 
-  Header(scene, o, menu, "COURSE SELECT", "コースセレクト");
+  Header(scene, o, menu, TextId::HEADER_COURSE_SELECT);
   board->TXT_STAR_NUM = Text(scene, o, "TxtStarNum", {8, kHeaderY - 11}, {120, 10}, kFont, Front());
   return board;
 }
@@ -511,7 +511,7 @@ PausePanel* BuildPause(Scene& scene, Object* canvas, MenuPanel* menu, WorldManag
   Fill(scene, content, "Veil", {}, {kScreenW, kScreenH}, Back(), 0.7f, true);
   Object* box = &Panel(scene, content, "Box", {0, 4}, {152, 156})->GetObject();
   PopIn(box, 0, 0.25f);
-  Label(scene, box, "TxtTitle", {0, 62}, {140, 18}, kFontBig, Front(), "PAUSE", "ポーズ");
+  Label(scene, box, "TxtTitle", {0, 62}, {140, 18}, kFontBig, Front(), TextId::PAUSE_TITLE);
   pause->STAR_BOARD = BuildStarBoard(scene, box, "StarBoard", {0, 40});
   Btn resume = Button(scene, box, "BtnResume", {0, 14}, {128, 24}, kLater, ICON_PLAY);
   pause->BTN_RESUME = resume.button;
@@ -557,11 +557,11 @@ MessagePanel* BuildMessage(Scene& scene, Object* canvas, WorldManager* world) {
 // ------------------------------------------------------------------ popups
 
 // A popup board's plate, title and close button.
-Object* PopupBoard(Scene& scene, Object* parent, const char* name, const char* eng, const char* jpn, Btn& close) {
+Object* PopupBoard(Scene& scene, Object* parent, const char* name, TextId title, Btn& close) {
   Object* o = Obj(scene, parent, name);
   PopIn(o, 0, 0.2f);
   Panel(scene, o, "Plate", {0, -3}, {174, 230});
-  Label(scene, o, "TxtTitle", {0, 98}, {120, 18}, kFontBig, Front(), eng, jpn);
+  Label(scene, o, "TxtTitle", {0, 98}, {120, 18}, kFontBig, Front(), title);
   close = Button(scene, o, "BtnClose", {70, 98}, {26, 22}, "", ICON_CLOSE);
   return o;
 }
@@ -569,7 +569,7 @@ Object* PopupBoard(Scene& scene, Object* parent, const char* name, const char* e
 SlimeSelectBoard* BuildSlimeSelect(Scene& scene, Object* parent, PopupPanel* popup, MessagePanel* msg,
                                    WorldManager* world) {
   Btn close;
-  Object* o = PopupBoard(scene, parent, "SlimeSelectBoard", "SLIME", "スライム", close);
+  Object* o = PopupBoard(scene, parent, "SlimeSelectBoard", TextId::BOARD_SLIME, close);
   OnClick<&PopupPanel::ButtonClose>(close, popup);
   auto* board = o->AddComponent<SlimeSelectBoard>();
   board->WORLD_MANAGER = world;
@@ -610,7 +610,7 @@ SlimeSelectBoard* BuildSlimeSelect(Scene& scene, Object* parent, PopupPanel* pop
 ColorEditBoard* BuildColorEdit(Scene& scene, Object* parent, PopupPanel* popup, MessagePanel* msg,
                                BackCamera* backCamera) {
   Btn close;
-  Object* o = PopupBoard(scene, parent, "ColorEditBoard", "COLOR", "カラー", close);
+  Object* o = PopupBoard(scene, parent, "ColorEditBoard", TextId::BOARD_COLOR, close);
   OnClick<&PopupPanel::ButtonClose>(close, popup);
   auto* board = o->AddComponent<ColorEditBoard>();
   board->OBJ_MATERIAL_BACK = GameMaterials::ObjBack();
@@ -680,7 +680,7 @@ engine::UiSlider* VolumeRow(Scene& scene, Object* parent, const char* name, floa
 
 OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, CreditPanel* credit, MenuFocus* focus) {
   Btn close;
-  Object* o = PopupBoard(scene, parent, "OptionBoard", "OPTION", "オプション", close);
+  Object* o = PopupBoard(scene, parent, "OptionBoard", TextId::BOARD_OPTION, close);
   auto* board = o->AddComponent<OptionBoard>();
   board->POPUP_PANEL = popup;
   board->CREDIT_PANEL = credit;
@@ -734,8 +734,7 @@ OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, Credit
 // the reset.
 KeyBoard* BuildKeyBoard(Scene& scene, Object* parent, PopupPanel* popup) {
   Btn close;
-  Object* o = PopupBoard(scene, parent, "KeyBoard", Tx(TextId::KEYS_TITLE, Language::ENGLISH),
-                         Tx(TextId::KEYS_TITLE, Language::JAPANESE), close);
+  Object* o = PopupBoard(scene, parent, "KeyBoard", TextId::KEYS_TITLE, close);
   auto* board = o->AddComponent<KeyBoard>();
   board->POPUP_PANEL = popup;
   board->TAB_MATERIAL_ON = Accent();

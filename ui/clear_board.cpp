@@ -18,6 +18,7 @@
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
+#include "present/texts.h"
 #include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/lock_master.h"
@@ -53,7 +54,6 @@ std::string ClearBoard::ClearTimeText(float clearTime) {
 void ClearBoard::OpenClearBoard(CategoryId::ID category, int stageNo, int /*oldStar*/, int newStar, int maxStar,
                                 int deathNum, bool lastStage, float clearTime) {
   Global& g = Global::Instance();
-  const bool eng = g.IsEnglish();
   mTmpCategoryId = category;
   mTmpStageNo = stageNo;
   mTmpStarNum = newStar;
@@ -82,7 +82,7 @@ void ClearBoard::OpenClearBoard(CategoryId::ID category, int stageNo, int /*oldS
     STAR_BOARD->StartAdditionalAction(newStar);
   }
   if (TXT_BTN_NEXT_STAGE_LABEL)
-    TXT_BTN_NEXT_STAGE_LABEL->SetText(lastStage ? (eng ? "BACK" : "もどる") : (eng ? "NEXT STAGE" : "つぎのステージへ"));
+    TXT_BTN_NEXT_STAGE_LABEL->SetText(Tx(lastStage ? TextId::CLEAR_BACK : TextId::CLEAR_NEXT_STAGE));
   if (TXT_CLEAR_TIME) TXT_CLEAR_TIME->SetText(ClearTimeText(clearTime));
   const SlimeId::ID slime = g.GetSystemSD().GetSlimeId();
   if (mCacheSlimeId != slime) {

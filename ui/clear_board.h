@@ -9,6 +9,7 @@
 #include "core/category_id.h"
 #include "core/slime_id.h"
 #include "engine/component.h"
+#include "present/texts.h"
 
 namespace engine {
 class Object;
@@ -79,7 +80,9 @@ class ClearBoard : public engine::ComponentOf<ClearBoard> {
   // "7.50s": whole seconds, a point and the hundredths.
   static std::string ClearTimeText(float clearTime);
   // The share text: the hashtag and a blank.
-  static std::string ShareText(bool english) { return english ? "#GoopWell " : "#グープウェル "; }
+  static std::string ShareText(bool english) {
+    return Tx(TextId::SHARE_HASHTAG, LanguageOf(english));
+  }
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ui_text.h"
 #include "present/audio_manager.h"
+#include "present/texts.h"
 #include "progress/global.h"
 #include "ui/popup_panel.h"
 #include "world/world_manager.h"
@@ -13,40 +14,39 @@ namespace {
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 }  // namespace
 
-void MessagePanel::Open(TYPE type, const std::string& label, const std::string& eng, const std::string& jpn) {
+void MessagePanel::Open(TYPE type, TextId label, const std::string& text) {
   mType = type;
-  if (TXT_BTN_LABEL) TXT_BTN_LABEL->SetText(label);
+  if (TXT_BTN_LABEL) TXT_BTN_LABEL->SetText(Tx(label));
   GetObject().SetActive(true);
-  if (TXT_MSG) TXT_MSG->SetText(Global::Instance().IsEnglish() ? eng : jpn);
+  if (TXT_MSG) TXT_MSG->SetText(text);
 }
 
 void MessagePanel::OpenNewCategoryMsg() {
-  Open(NEW_CATEGORY, "OK", "YOU GOT NEW COURSE !!", "コースがふえました！");
+  Open(NEW_CATEGORY, TextId::MSG_OK, Tx(TextId::MSG_NEW_COURSE));
   Play(SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenNewSlimeMsg() {
-  Open(NEW_SLIME, "OK", "YOU GOT NEW SLIME !!", "スライムがふえました！");
+  Open(NEW_SLIME, TextId::MSG_OK, Tx(TextId::MSG_NEW_SLIME));
   Play(SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenNewColorMsg() {
-  Open(NEW_COLOR, "OK", "YOU GOT NEW COLOR !!", "カラーがふえました！");
+  Open(NEW_COLOR, TextId::MSG_OK, Tx(TextId::MSG_NEW_COLOR));
   Play(SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenShortage(int restValue) {
-  const std::string n = std::to_string(restValue);
-  Open(SHORTAGE, "OK", "YOU ARE ★" + n + " SHORT.", "★が、あと" + n + "コたりません");
+  Open(SHORTAGE, TextId::MSG_OK, TxWith(TextId::MSG_SHORTAGE, std::to_string(restValue)));
 }
 
 void MessagePanel::OpenGameOver() {
-  Open(GAME_OVER, "OK", "GAME OVER", "ゲームオーバー");
+  Open(GAME_OVER, TextId::MSG_OK, Tx(TextId::MSG_GAME_OVER));
   Play(SoundId::SE_PAUSE);
 }
 
 void MessagePanel::OpenContinue() {
-  Open(CONTINUE, Global::Instance().IsEnglish() ? "CONTINUE" : "コンテニュー", "GAME OVER", "ゲームオーバー");
+  Open(CONTINUE, TextId::MSG_CONTINUE, Tx(TextId::MSG_GAME_OVER));
   Play(SoundId::SE_PAUSE);
 }
 

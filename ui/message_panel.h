@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "present/texts.h"
 
 namespace engine {
 class UiButton;
@@ -43,7 +44,7 @@ class MessagePanel : public engine::ComponentOf<MessagePanel> {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  void Open(TYPE type, const std::string& label, const std::string& eng, const std::string& jpn);
+  void Open(TYPE type, TextId label, const std::string& text);
 };
 
 }  // namespace gw

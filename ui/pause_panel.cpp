@@ -8,6 +8,7 @@
 #include "engine/ui_text.h"
 #include "engine/weak_ref.h"
 #include "present/audio_manager.h"
+#include "present/texts.h"
 #include "progress/global.h"
 #include "ui/star_board.h"
 #include "world/world_manager.h"
@@ -28,10 +29,9 @@ void PausePanel::OpenClosePausePanel() {
 }
 
 void PausePanel::OpenPausePanel() {
-  const bool eng = Global::Instance().IsEnglish();
-  if (TXT_BTN_RESUME_LABEL) TXT_BTN_RESUME_LABEL->SetText(eng ? "RESUME" : "さいかいする");
-  if (TXT_BTN_BACK_LABEL) TXT_BTN_BACK_LABEL->SetText(eng ? "STAGE SELECT" : "ステージセレクトへ");
-  if (TXT_BTN_AD_LABEL) TXT_BTN_AD_LABEL->SetText(eng ? "VIEW AD\r\nSTAGE CLEAR" : "こうこくをみて\r\nクリアしたことにする");
+  if (TXT_BTN_RESUME_LABEL) TXT_BTN_RESUME_LABEL->SetText(Tx(TextId::PAUSE_RESUME));
+  if (TXT_BTN_BACK_LABEL) TXT_BTN_BACK_LABEL->SetText(Tx(TextId::PAUSE_STAGE_SELECT));
+  if (TXT_BTN_AD_LABEL) TXT_BTN_AD_LABEL->SetText(Tx(TextId::PAUSE_AD_CLEAR));
   const int now = Global::Instance().GetScoreSD().GetScore(mCategory, mStageNo);
   if (now <= 0) {
     if (BTN_AD) BTN_AD->GetObject().SetActive(RewardedVideo::IsSupported() && RewardedVideo::IsReady());

@@ -2,6 +2,7 @@
 
 #include "engine/ui_text.h"
 #include "present/bitmap_font.h"
+#include "present/texts.h"
 #include "progress/global.h"
 #include "ui/star_board.h"
 
@@ -15,7 +16,7 @@ std::string SecretInfo::InfoLine() {
 }
 
 std::string SecretInfo::StageName(int stageNo, bool english) {
-  return (english ? "No" : "ステージ") + std::to_string(stageNo);
+  return TxWith(TextId::STAGE_NUMBER_TIGHT, std::to_string(stageNo), LanguageOf(english));
 }
 
 void SecretInfo::InitSecretInfo() {

@@ -6,6 +6,7 @@
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "present/texts.h"
 #include "progress/global.h"
 
 namespace gw {
@@ -21,11 +22,7 @@ ShareOutcome DesktopShare::Share(const std::string& text, const std::string& lin
   if (engine::App::HasCurrent()) engine::App::Current().SetClipboardText(ClipboardText(text, link));
   engine::DebugLog("share: " + ClipboardText(text, link) + (out.pictureSaved ? " picture " + imagePath : " (no picture)"));
   const std::string name = std::filesystem::path(imagePath).filename().string();
-  const bool eng = Global::Instance().IsEnglish();
-  if (out.pictureSaved)
-    out.notice = eng ? "SAVED " + name + ", COPIED THE LINK" : "がぞうをほぞんしリンクをコピーしました";
-  else
-    out.notice = eng ? "COPIED THE TEXT AND LINK" : "テキストとリンクをコピーしました";
+  out.notice = out.pictureSaved ? TxWith(TextId::SHARE_SAVED, name) : Tx(TextId::SHARE_COPIED);
   return out;
 }
 
@@ -35,10 +32,8 @@ ShareOutcome SystemShare::Share(const std::string& text, const std::string& link
   if (result == engine::ShareResult::NotAvailable) return DesktopShare().Share(text, link, imagePath);
   ShareOutcome out;
   out.pictureSaved = true;
-  const bool eng = Global::Instance().IsEnglish();
   // The share sheet speaks for itself; a copy and a download are told.
-  if (result == engine::ShareResult::CopiedAndDownloaded)
-    out.notice = eng ? "COPIED THE LINK, DOWNLOADED THE PICTURE" : "リンクをコピーしがぞうをダウンロードしました";
+  if (result == engine::ShareResult::CopiedAndDownloaded) out.notice = Tx(TextId::SHARE_DOWNLOADED);
   return out;
 }
 

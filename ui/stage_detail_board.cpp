@@ -25,7 +25,7 @@ void Show(engine::UiButton* b, bool on) {
 }  // namespace
 
 std::string StageDetailBoard::StageName(int stageNo, bool english) {
-  return (english ? "No" : "ステージ ") + std::to_string(stageNo);
+  return TxWith(TextId::STAGE_NUMBER, std::to_string(stageNo), LanguageOf(english));
 }
 
 void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo, int score, int deathNum,

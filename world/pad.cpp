@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "engine/ui_image.h"
 #include "engine/ui_text.h"
+#include "present/texts.h"
 #include "progress/global.h"
 #include "engine/input.h"
 #include "present/key_label.h"
@@ -61,7 +62,7 @@ void Pad::UpdateKeyLabels() {
 void Pad::UpdateStageName(CategoryId::ID category, int stageNo) {
   const bool eng = Global::Instance().IsEnglish();
   if (TXT_CATEGORY) TXT_CATEGORY->SetText(CategoryId::GetShortLabel(category, eng));
-  if (TXT_STAGE) TXT_STAGE->SetText((eng ? "No" : "ステージ ") + std::to_string(stageNo));
+  if (TXT_STAGE) TXT_STAGE->SetText(TxWith(TextId::STAGE_NUMBER, std::to_string(stageNo)));
   LayoutLabels();
 }
 
