@@ -25,7 +25,7 @@ void BaseSceneManager::FrameStep(float deltaTime) {
     SubUpdateBySec();
     // The remainder above a second is dropped, so a long frame gives a single tick.
     mTimeMeter = 0;
-    Global::Instance().GetSystemSD().mTotalPlayTime += 1;
+    Ctx().global().GetSystemSD().mTotalPlayTime += 1;
   }
   SubUpdate(deltaTime);
   const bool held = IsBackKeyHeld();
@@ -36,12 +36,12 @@ void BaseSceneManager::FrameStep(float deltaTime) {
 bool BaseSceneManager::IsBackKeyHeld() const { return engine::Actions::Get(ActionNumber(GameAction::BACK)); }
 
 void BaseSceneManager::OnApplicationQuit() {
-  Global::Instance().SaveSystemSD();
-  if (engine::App::HasCurrent()) RememberWindowMode(engine::App::Current().GetPlatform());
+  Ctx().global().SaveSystemSD();
+  if (Ctx().app()) RememberWindowMode(Ctx().app()->GetPlatform());
 }
 
 void BaseSceneManager::OnPauseChanged(bool paused) {
-  if (paused && engine::App::HasCurrent()) RememberWindowMode(engine::App::Current().GetPlatform());
+  if (paused && Ctx().app()) RememberWindowMode(Ctx().app()->GetPlatform());
   if (paused) SubOnPauseAction();
   else SubOnResumeAction();
 }

@@ -2,10 +2,11 @@
 // The common per-frame driver of the scene controllers: a once-per-second tick that also
 // counts the total play time, and the back key turned into one event per press.
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace gw {
 
-class BaseSceneManager : public engine::Component {
+class BaseSceneManager : public engine::Component, public UsesGameContext {
  public:
   BaseSceneManager() { SetWantsUpdate(true); }
 

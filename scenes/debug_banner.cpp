@@ -39,7 +39,7 @@ void DebugBanner::UpdateText() {
     mPrevTime = static_cast<float>(engine::Time::realtimeSinceStartup);
   }
   if (!TEXT_DEBUG) return;
-  const ShareData& share = Global::Instance().GetShareData();
+  const ShareData& share = Ctx().global().GetShareData();
   TEXT_DEBUG->SetText("POS(" + std::to_string(share.mCurrentAreaX) + "," + std::to_string(share.mCurrentAreaY) +
                       ") FPS:" + FormatNumber(mFps));
 }

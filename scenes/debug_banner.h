@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiText;
@@ -11,7 +12,7 @@ class UiText;
 
 namespace gw {
 
-class DebugBanner : public engine::ComponentOf<DebugBanner> {
+class DebugBanner : public engine::ComponentOf<DebugBanner>, public UsesGameContext {
  public:
   DebugBanner() { SetWantsUpdate(true); }
 

@@ -123,7 +123,7 @@ EndingFieldPanel* BuildField(engine::Scene& scene, engine::Object* canvas) {
 
 }  // namespace
 
-void BuildEndingScene(engine::Scene& scene) {
+void BuildEndingScene(engine::Scene& scene, const GameContext& context) {
   engine::Object* camObj = scene.CreateObject("BackCamera");
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->cullingMask = 0;
@@ -172,6 +172,7 @@ void BuildEndingScene(engine::Scene& scene) {
   curtainImg->color = {0, 0, 0, 1};
   curtainImg->raycastTarget = false;
   mgr->IMG_CURTAIN = curtainImg;
+  HandOutContext(scene, context);
 }
 
 }  // namespace gw

@@ -21,8 +21,8 @@
 namespace gw {
 namespace {
 
-void OpenPage(const char* url) {
-  if (engine::App::HasCurrent()) engine::App::Current().OpenUrl(url);
+void OpenPage(const GameContext& ctx, const char* url) {
+  if (engine::App* app = ctx.app()) app->OpenUrl(url);
 }
 
 }  // namespace
@@ -76,10 +76,10 @@ float EndingSceneManager::SlidePosX(float ratio, bool through) {
 }
 
 void EndingSceneManager::SubStart() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   if (FIELD_PANEL) FIELD_PANEL->InitEndingFieldPanel(g.GetSystemSD().GetSlimeId());
 
-  AudioManager& audio = AudioManager::Instance();
+  AudioManager& audio = Ctx().audio();
   audio.StopBgm();
   audio.PlayBgm(SoundId::BGM_DEFAULT, false);
 
@@ -106,7 +106,7 @@ void EndingSceneManager::SetButtonLabel(engine::UiButton* button, const char* te
 }
 
 void EndingSceneManager::InitMsgList() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   const SystemSaveData& sd = g.GetSystemSD();
   mListMsg = BuildMsgList(g.IsEnglish(), sd.mTotalPlayTime, sd.mDeathCount);
 }
@@ -124,7 +124,7 @@ void EndingSceneManager::SubUpdate(float deltaTime) {
         mListMsg.erase(mListMsg.begin());
         mTxtActionCount = mTxtActionTime;
         const size_t r = mListMsg.size();
-        const bool eng = Global::Instance().IsEnglish();
+        const bool eng = Ctx().global().IsEnglish();
         if (r == (eng ? 6u : 8u)) mFollowEnableCount = mTxtActionTime;
         if (r == (eng ? 3u : 2u)) mReviewEnableCount = mTxtActionTime;
         if (r == 0) mExitEnableCount = mTxtActionTime;
@@ -172,19 +172,19 @@ void EndingSceneManager::ButtonExit() {
   if (mFinishFlg && mCurtainActionCount > 0) return;
   mFinishFlg = true;
   mCurtainActionCount = CURTAIN_ACTION_TIME;
-  AudioManager& audio = AudioManager::Instance();
+  AudioManager& audio = Ctx().audio();
   audio.PlayOneShotSe(SoundId::SE_BTN_KATI);
   audio.StopBgm();
 }
 
 void EndingSceneManager::ButtonFollow() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
-  OpenPage(BuildSettings::FOLLOW_URL);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  OpenPage(Ctx(), BuildSettings::FOLLOW_URL);
 }
 
 void EndingSceneManager::ButtonReview() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
-  OpenPage(BuildSettings::STORE_URL);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  OpenPage(Ctx(), BuildSettings::STORE_URL);
 }
 
 void EndingSceneManager::RemapReferences(const engine::CloneMap& map) {

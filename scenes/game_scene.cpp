@@ -19,7 +19,7 @@ class MenuWorldHooksHolder : public engine::ComponentOf<MenuWorldHooksHolder> {
 };
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene) {
+void BuildGameScene(engine::Scene& scene, const GameContext& context) {
   engine::Object* backObj = scene.CreateObject("BackCamera");
   auto* back = backObj->AddComponent<engine::Camera>();
   back->depth = -1;
@@ -51,6 +51,7 @@ void BuildGameScene(engine::Scene& scene) {
   mgr->WORLD_MANAGER = play.world;
   mgr->PAD = play.pad;
   mgr->MENU_FOCUS = menus.focus;
+  HandOutContext(scene, context);
 }
 
 }  // namespace gw

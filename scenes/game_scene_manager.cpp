@@ -52,7 +52,7 @@ void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 void GameSceneManager::SubStart() {
-  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  const SystemSaveData& sd = Ctx().global().GetSystemSD();
   // A stage asked for on the command line is played at once; otherwise the title stage
   // runs behind the title board.
   const bool straightIntoPlay = gStartCategory != CategoryId::ZERO;
@@ -69,7 +69,7 @@ void GameSceneManager::SubStart() {
   }
   // The music of the saved colour set; the player's own set plays the music it was given.
   const ColorSetId::ID set = sd.GetColorSet() == ColorSetId::ORIGINAL ? sd.GetMyBgmColorSet() : sd.GetColorSet();
-  AudioManager::Instance().PlayBgm(ColorSetMaster::GetColorSetData(set).mBgm, true);
+  Ctx().audio().PlayBgm(ColorSetMaster::GetColorSetData(set).mBgm, true);
 }
 
 bool GameSceneManager::IsInputBlocked() const {
@@ -91,21 +91,21 @@ void GameSceneManager::SubUpdate(float deltaTime) {
   if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorld(deltaTime, mInputData);
   // The arrow keys and the d-pad move a focus through the menus exactly while they are shown;
   // during play they steer the slime.
-  if (engine::App::HasCurrent()) {
+  if (Ctx().app()) {
     const bool menus = MENU_FOCUS ? MENU_FOCUS->IsMenuShown()
                                   : (MENU_PANEL && MENU_PANEL->IsOpenMenu()) ||
                                         (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) || (MSG_PANEL && MSG_PANEL->IsOpenMsg());
     // A key board slot waiting for a key takes the arrows too.
     const bool taking = POPUP_PANEL && POPUP_PANEL->KEY_BOARD && POPUP_PANEL->KEY_BOARD->IsTakingKeys();
-    engine::App::Current().GetEvents().navigationEnabled = menus && !taking;
+    Ctx().app()->GetEvents().navigationEnabled = menus && !taking;
     if (MENU_FOCUS) MENU_FOCUS->UpdateFocus(menus);
   }
 }
 
 void GameSceneManager::UpdateTouchInput() {
   bool left = false, right = false, jump = false;
-  if (MAIN_CAMERA && engine::App::HasCurrent()) {
-    const engine::Vec2 screen = engine::App::Current().ScreenSize();
+  if (MAIN_CAMERA && Ctx().app()) {
+    const engine::Vec2 screen = Ctx().app()->ScreenSize();
     for (const engine::Touch& t : Input::Touches()) {
       // A finger on the pause button presses the button, not a play zone.
       if (PAUSE_PANEL && PAUSE_PANEL->IsOnPauseButton(t.position, screen)) continue;
@@ -124,14 +124,14 @@ void GameSceneManager::UpdateTouchInput() {
   right = right || Actions::Get(ActionNumber(GameAction::RIGHT));
   jump = jump || Actions::Get(ActionNumber(GameAction::JUMP));
   mInputData.UpdateInput(left, right, jump);
-  if (Global::Instance().IsDebug()) InputEdit();
+  if (Ctx().global().IsDebug()) InputEdit();
 }
 
 void GameSceneManager::UpdateKeyboardInput() {
   mInputData.UpdateInput(Input::GetKey(Key::Z) || Input::GetKey(Key::Left),
                          Input::GetKey(Key::X) || Input::GetKey(Key::Right),
                          Input::GetKey(Key::M) || Input::GetKey(Key::Up));
-  if (Global::Instance().IsDebug()) InputEdit();
+  if (Ctx().global().IsDebug()) InputEdit();
 }
 
 void GameSceneManager::InputEdit() {
@@ -139,18 +139,18 @@ void GameSceneManager::InputEdit() {
   if (Input::GetKeyDown(Key::Space)) WORLD_MANAGER->DoRespawn();
   if (Input::GetKeyDown(Key::Return)) {
     WORLD_MANAGER->CreateRoomCode();
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   }
   if (Input::GetKeyDown(Key::I)) WORLD_MANAGER->ResetWorld();
   if (Input::GetKeyDown(Key::R)) WORLD_MANAGER->ReloadRoom();
 }
 
-void GameSceneManager::SubOnPauseAction() { Global::Instance().SaveSystemSD(); }
+void GameSceneManager::SubOnPauseAction() { Ctx().global().SaveSystemSD(); }
 
 void GameSceneManager::SubBackKeyAction() {
   if (MSG_PANEL && MSG_PANEL->IsOpenMsg()) {
     MSG_PANEL->CloseMsg();
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
     return;
   }
   if (POPUP_PANEL && POPUP_PANEL->IsOpenPopup()) {
@@ -171,7 +171,7 @@ void GameSceneManager::SubBackKeyAction() {
   }
   if (!MENU_PANEL) {
     // A scene without menus: the back key leaves the game.
-    if (engine::App::HasCurrent()) engine::App::Current().Quit();
+    if (engine::App* app = Ctx().app()) app->Quit();
     return;
   }
   switch (MENU_PANEL->GetCurrentBoardType()) {
@@ -179,7 +179,7 @@ void GameSceneManager::SubBackKeyAction() {
       if (PAUSE_PANEL) PAUSE_PANEL->OpenClosePausePanel();
       break;
     case MenuPanel::BOARD_TYPE::TITLE:
-      if (engine::App::HasCurrent()) engine::App::Current().Quit();
+      if (engine::App* app = Ctx().app()) app->Quit();
       break;
     case MenuPanel::BOARD_TYPE::CATEGORY_SELECT:
     case MenuPanel::BOARD_TYPE::STAGE_SELECT:

@@ -11,7 +11,7 @@
 
 namespace gw {
 
-void BuildPreTitleScene(engine::Scene& scene) {
+void BuildPreTitleScene(engine::Scene& scene, const GameContext& context) {
   engine::Object* camObj = scene.CreateObject("BackCamera");
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->depth = -1;
@@ -45,6 +45,7 @@ void BuildPreTitleScene(engine::Scene& scene) {
   mgr->COLLIDER_MATERIAL_B = GameMaterials::ColliderB();
   // The background shows the saved colours as soon as they are applied.
   cam->clearMaterial = GameMaterials::UiBack();
+  HandOutContext(scene, context);
 }
 
 }  // namespace gw

@@ -11,13 +11,13 @@
 namespace gw {
 
 void PreTitleSceneManager::Start() {
-  if (engine::App::HasCurrent()) {
-    engine::App& app = engine::App::Current();
+  if (Ctx().app()) {
+    engine::App& app = *Ctx().app();
     app.SetMultiTouchEnabled(true);
     app.SetTargetFrameRate(60);
   }
-  AdMobManager::Instance().LoadBanner(true);
-  Global& g = Global::Instance();
+  Ctx().ads().LoadBanner(true);
+  Global& g = Ctx().global();
   g.SetMaterial(OBJ_MATERIAL_BACK, OBJ_MATERIAL_FRONT, OBJ_MATERIAL_ACCENT, UI_MATERIAL_BACK, UI_MATERIAL_FRONT,
                 UI_MATERIAL_ACCENT);
   const SystemSaveData& sd = g.GetSystemSD();
@@ -39,7 +39,7 @@ void PreTitleSceneManager::Start() {
 }
 
 void PreTitleSceneManager::Update(float deltaTime) {
-  const bool splash = !engine::App::HasCurrent() || engine::App::Current().IsSplashFinished();
+  const bool splash = !Ctx().app() || Ctx().app()->IsSplashFinished();
   FadeStep(deltaTime, splash);
 }
 
@@ -49,7 +49,7 @@ void PreTitleSceneManager::FadeStep(float deltaTime, bool splashFinished) {
   mCurtainOpenCount -= deltaTime;
   if (mCurtainOpenCount <= 0) {
     mCurtainOpenCount = 0;
-    if (engine::App::HasCurrent()) engine::App::Current().GetScene().RequestLoadScene("GameScene");
+    if (engine::App* app = Ctx().app()) app->GetScene().RequestLoadScene("GameScene");
   }
   if (IMG_SCREEN_FRONT) IMG_SCREEN_FRONT->SetOpacity(mCurtainOpenCount);
   if (TXT_LOADING_FRONT) TXT_LOADING_FRONT->color.a = mCurtainOpenCount;

@@ -2,6 +2,7 @@
 // The first scene: prepares the shared state, waits for the splash screen, fades a black
 // cover out over one second and loads the game scene.
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "engine/material.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class UiText;
 
 namespace gw {
 
-class PreTitleSceneManager : public engine::ComponentOf<PreTitleSceneManager> {
+class PreTitleSceneManager : public engine::ComponentOf<PreTitleSceneManager>, public UsesGameContext {
  public:
   static constexpr float CURTAIN_OPEN_TIME = 1.0f;
 

@@ -46,7 +46,7 @@ CreditPanel* BuildCreditPanel(engine::Scene& scene, engine::Object* canvas) {
   return panel;
 }
 
-void BuildSampleScene(engine::Scene& scene) {
+void BuildSampleScene(engine::Scene& scene, const GameContext& context) {
   engine::Object* camObj = scene.CreateObject("MainCamera");
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->orthographicSize = 10.5f;
@@ -93,6 +93,7 @@ void BuildSampleScene(engine::Scene& scene) {
                                         GameMaterials::UiBack(), kSmallFont, "CREDIT");
   CreditPanel* panel = BuildCreditPanel(scene, canvas);
   open.button->onClick = engine::Callback::To<&CreditPanel::OpenCreditPanel>(panel);
+  HandOutContext(scene, context);
 }
 
 }  // namespace gw

@@ -25,7 +25,7 @@ void SampleSceneManager::SubStart() {
 
 void SampleSceneManager::SubUpdate(float) {
   if (!TXT_MSG) return;
-  const engine::Vec2 screen = engine::App::HasCurrent() ? engine::App::Current().ScreenSize() : engine::Vec2{};
+  const engine::Vec2 screen = Ctx().app() ? Ctx().app()->ScreenSize() : engine::Vec2{};
   TXT_MSG->SetText(BuildTouchText(engine::Input::Touches(), MainCamera(), screen));
 }
 

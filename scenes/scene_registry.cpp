@@ -5,10 +5,11 @@
 namespace gw {
 
 void RegisterGameScenes() {
-  engine::Scene::Register(kPreTitleScene, BuildPreTitleScene);
-  engine::Scene::Register(kGameScene, BuildGameScene);
-  engine::Scene::Register(kEndingScene, BuildEndingScene);
-  engine::Scene::Register(kSampleScene, BuildSampleScene);
+  // The game's scenes use the process's services.
+  engine::Scene::Register(kPreTitleScene, [](engine::Scene& s) { BuildPreTitleScene(s); });
+  engine::Scene::Register(kGameScene, [](engine::Scene& s) { BuildGameScene(s); });
+  engine::Scene::Register(kEndingScene, [](engine::Scene& s) { BuildEndingScene(s); });
+  engine::Scene::Register(kSampleScene, [](engine::Scene& s) { BuildSampleScene(s); });
 }
 
 }  // namespace gw

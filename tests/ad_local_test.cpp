@@ -18,8 +18,7 @@ using gw::RewardedVideo;
 using gw::ShowResult;
 
 struct LocalAdsTest : ::testing::Test {
-  void SetUp() override { gwtest::ResetGameSingletons(); }
-  void TearDown() override { gwtest::ResetGameSingletons(); }
+  gwtest::FreshGame fresh;
   LocalAds& ads = LocalAds::Instance();
 };
 

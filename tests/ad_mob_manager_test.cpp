@@ -66,11 +66,8 @@ struct FakeClient : gw::AdClient {
 
 struct AdMobManagerTest : ::testing::Test {
   FakeClient client;
-  void SetUp() override {
-    gwtest::ResetGameSingletons();
-    gw::AdServices::UseForTest(&client, nullptr);
-  }
-  void TearDown() override { gwtest::ResetGameSingletons(); }
+  gwtest::FreshGame fresh;
+  void SetUp() override { gw::AdServices::UseForTest(&client, nullptr); }
   FakeClient::Inter* Current() { return static_cast<FakeClient::Inter*>(AdMobManager::Instance().GetInterstitial()); }
 };
 
@@ -80,7 +77,7 @@ TEST_F(AdMobManagerTest, ThroughCountPassesOverShowRequestsThenShows) {
     std::vector<bool> results;
   } cases[] = {{0, {true}}, {1, {false, true}}, {2, {false, false, true}}};
   for (const Case& c : cases) {
-    gwtest::ResetGameSingletons();
+    gwtest::FreshGame::Reset();
     gw::AdServices::UseForTest(&client, nullptr);
     client.shows = 0;
     client.loadAtOnce = false;

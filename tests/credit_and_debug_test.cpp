@@ -32,14 +32,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct CreditTest : ::testing::Test {
   gwtest::TempDir dir;
-  void SetUp() override {
-    engine::SetUserDataDir(dir.path());
-    gwtest::ResetGameSingletons();
-  }
-  void TearDown() override {
-    gwtest::ResetGameSingletons();
-    engine::Time::realtimeSinceStartup = 0;
-  }
+  gwtest::FreshGame fresh;
+  void SetUp() override { engine::SetUserDataDir(dir.path()); }
+  void TearDown() override { engine::Time::realtimeSinceStartup = 0; }
 };
 
 TEST_F(CreditTest, CreditTextHasItsSeventeenLinesInBothLanguages) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_game.h"
 #include "ads/ad_mob_manager.h"
 #include "ads/ad_services.h"
 #include "engine/app.h"
@@ -32,19 +33,12 @@ class RecordingPlatform : public engine::sdl::HeadlessPlatform {
   std::vector<std::string> urls;
 };
 
-inline void ResetGameSingletons() {
-  gw::AdMobManager::ResetForTest();
-  gw::AdServices::ResetForTest();
-  gw::AudioManager::ResetForTest();
-  gw::Global::ResetForTest();
-  engine::Input::State() = engine::InputState{};
-}
 
 class HeadlessRun {
  public:
   explicit HeadlessRun(const std::string& firstScene) {
     engine::SetUserDataDir(mDir.path());
-    ResetGameSingletons();
+    engine::Input::State() = engine::InputState{};
     gw::RegisterGameScenes();
     mApp = std::make_unique<engine::App>(platform);
     mApp->SetSplashTime(0);
@@ -52,7 +46,7 @@ class HeadlessRun {
   }
   ~HeadlessRun() {
     mApp.reset();
-    ResetGameSingletons();
+    engine::Input::State() = engine::InputState{};
   }
 
   engine::App& app() { return *mApp; }
@@ -88,6 +82,7 @@ class HeadlessRun {
 
  private:
   TempDir mDir;
+  FreshGame mFresh;
   std::unique_ptr<engine::App> mApp;
 };
 

@@ -30,15 +30,12 @@ constexpr float kDt = 1.0f / 60.0f;
 
 struct EndingTest : ::testing::Test {
   gwtest::TempDir dir;
+  gwtest::FreshGame fresh;
   std::unique_ptr<engine::Scene> scenePtr;
   EndingSceneManager* mgr = nullptr;
   engine::Scene& scene() { return *scenePtr; }
 
-  void SetUp() override {
-    engine::SetUserDataDir(dir.path());
-    gwtest::ResetGameSingletons();
-  }
-  void TearDown() override { gwtest::ResetGameSingletons(); }
+  void SetUp() override { engine::SetUserDataDir(dir.path()); }
 
   // Builds the scene and runs its first frame (the start hook with it).
   void Start(bool english) {
@@ -47,7 +44,7 @@ struct EndingTest : ::testing::Test {
     g.GetSystemSD().mTotalPlayTime = 3725;
     g.GetSystemSD().mDeathCount = 321;
     scenePtr = std::make_unique<engine::Scene>();
-    gw::BuildEndingScene(scene());
+    gw::BuildEndingScene(scene(), fresh.context);
     mgr = scene().Find("EndingSceneManager")->GetComponent<EndingSceneManager>();
     scene().UpdateComponents(0.0f);
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_game.h"
 #include "ads/ad_mob_manager.h"
 #include "ads/ad_services.h"
 #include "engine/app.h"
@@ -81,6 +82,7 @@ class MenuFixture : public ::testing::Test {
 
   TempDir dir;
   KeyPlatform platform{616, 924};
+  FreshGame fresh;
   std::unique_ptr<engine::App> app;
   gw::GameSceneManager* manager = nullptr;
   gw::MenuPanel* menu = nullptr;
@@ -93,11 +95,6 @@ class MenuFixture : public ::testing::Test {
     engine::SetUserDataDir(dir.path());
     engine::SetDebugLogQuiet(true);
     engine::SetSystemLanguageJapaneseOverride(0);
-    gw::Global::ResetForTest();
-    gw::RandomManager::ResetForTest();
-    gw::AudioManager::ResetForTest();
-    gw::AdServices::ResetForTest();
-    gw::AdMobManager::ResetForTest();
     gw::StageMaster::ClearCache();
     gw::GameSceneManager::SetStartStage(gw::CategoryId::ZERO, 1);
     engine::Input::State() = engine::InputState{};
@@ -109,11 +106,7 @@ class MenuFixture : public ::testing::Test {
   void TearDown() override {
     app.reset();
     gw::Sharing::UseForTest(nullptr);
-    gw::AdMobManager::ResetForTest();
-    gw::AdServices::ResetForTest();
-    gw::AudioManager::ResetForTest();
     gw::StageMaster::ClearCache();
-    gw::Global::ResetForTest();
     engine::SetSystemLanguageJapaneseOverride(-1);
     engine::Input::State() = engine::InputState{};
   }

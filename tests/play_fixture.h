@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "fresh_game.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -26,6 +27,7 @@ class PlayFixture : public ::testing::Test {
  protected:
   TempDir dir;
   engine::sdl::HeadlessPlatform platform{616, 924};
+  FreshGame fresh;
   std::unique_ptr<engine::App> app;
   gw::WorldManager* world = nullptr;
   gw::UnitSlime* slime = nullptr;
@@ -34,8 +36,6 @@ class PlayFixture : public ::testing::Test {
   void SetUp() override {
     engine::SetUserDataDir(dir.path());
     engine::SetDebugLogQuiet(true);
-    gw::Global::ResetForTest();
-    gw::RandomManager::ResetForTest();
     gw::StageMaster::ClearCache();
     engine::Input::State() = engine::InputState{};
     gw::RegisterGameScenes();
@@ -45,7 +45,6 @@ class PlayFixture : public ::testing::Test {
   void TearDown() override {
     app.reset();
     gw::StageMaster::ClearCache();
-    gw::Global::ResetForTest();
     engine::Input::State() = engine::InputState{};
   }
 

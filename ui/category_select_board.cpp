@@ -20,7 +20,7 @@ std::string CategorySelectButton::StarText(int now, int max) {
 }
 
 void CategorySelectButton::InitCategorySelectButton(CategoryId::ID category) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   mCategoryId = category;
   const int n = g.GetScoreSD().CalcCategoryStarNum(category);
   if (TXT_LABEL) TXT_LABEL->SetText(CategoryId::GetLongLabel(category, g.IsEnglish()));
@@ -29,7 +29,7 @@ void CategorySelectButton::InitCategorySelectButton(CategoryId::ID category) {
 }
 
 void CategorySelectButton::ButtonAction() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   if (MENU_PANEL) MENU_PANEL->OpenStageSelect(mCategoryId);
 }
 
@@ -42,7 +42,7 @@ void CategorySelectButton::RemapReferences(const engine::CloneMap& map) {
 }
 
 void CategorySelectBoard::InitCategorySelectBoard() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   const int total = g.GetScoreSD().CalcTotalStarNum();
   g.GetShareData().mCacheTotalStarNum = total;
   if (LIST_SELECT_BTN.empty() || !LIST_SELECT_BTN.front()) return;

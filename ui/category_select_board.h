@@ -6,6 +6,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiText;
@@ -17,7 +18,7 @@ class MenuPanel;
 class MessagePanel;
 class ContentRect;
 
-class CategorySelectButton : public engine::ComponentOf<CategorySelectButton> {
+class CategorySelectButton : public engine::ComponentOf<CategorySelectButton>, public UsesGameContext {
  public:
   MessagePanel* MSG_PANEL = nullptr;
   MenuPanel* MENU_PANEL = nullptr;
@@ -35,7 +36,7 @@ class CategorySelectButton : public engine::ComponentOf<CategorySelectButton> {
   void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class CategorySelectBoard : public engine::ComponentOf<CategorySelectBoard> {
+class CategorySelectBoard : public engine::ComponentOf<CategorySelectBoard>, public UsesGameContext {
  public:
   static constexpr float POS_START_X = 11.5f;
   static constexpr float POS_DIFF_Y = 30.0f;

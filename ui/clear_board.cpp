@@ -53,7 +53,7 @@ std::string ClearBoard::ClearTimeText(float clearTime) {
 
 void ClearBoard::OpenClearBoard(CategoryId::ID category, int stageNo, int /*oldStar*/, int newStar, int maxStar,
                                 int deathNum, bool lastStage, float clearTime) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   mTmpCategoryId = category;
   mTmpStageNo = stageNo;
   mTmpStarNum = newStar;
@@ -103,7 +103,7 @@ void ClearBoard::Update(float deltaTime) {
     if (mMsgWaitCount <= 0) {
       mMsgWaitCount = 0;
       mFlashCount = FLASH_TIME;
-      AudioManager::Instance().PlayOneShotSe(SoundId::SE_RESTART);
+      Ctx().audio().PlayOneShotSe(SoundId::SE_RESTART);
     }
     const float w = 2 * mMsgWaitCount;
     if (w < 0.3f && TXT_MSG) {
@@ -135,7 +135,7 @@ void ClearBoard::Update(float deltaTime) {
   if (mTweetStep == TweetStep::NONE || engine::Time::frameCount <= mTweetFrame) return;
   if (mTweetStep == TweetStep::CARD_SHOWN) {
     mTweetPath = engine::UserDataDir() + "/" + SS_FILE_NAME;
-    if (engine::App::HasCurrent()) engine::App::Current().RequestScreenshot(mTweetPath);
+    if (engine::App* app = Ctx().app()) app->RequestScreenshot(mTweetPath);
     mTweetCount = 0;
     mTweetStep = TweetStep::WAITING_FOR_PICTURE;
     mTweetFrame = engine::Time::frameCount;
@@ -151,7 +151,7 @@ void ClearBoard::Update(float deltaTime) {
 
 void ClearBoard::ButtonTweet() {
   if (mTweetStep != TweetStep::NONE) return;
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   TweetFirstFrame();
 }
 
@@ -163,14 +163,14 @@ void ClearBoard::TweetFirstFrame() {
   for (engine::Object* o : LIST_OBJ_HIDE_FOR_SHARE)
     if (o) o->SetActive(false);
   // The picture is of the game alone: the advertising banner steps aside while it is taken.
-  AdMobManager::Instance().HideBanner();
+  Ctx().ads().HideBanner();
   if (SECRET_INFO) {
     SECRET_INFO->GetObject().SetActive(true);
     SECRET_INFO->InitSecretInfo();
     SECRET_INFO->InitTweetInfo(TXT_MSG ? TXT_MSG->text : std::string(), mTmpStarNum, mTmpMaxStarNum, mTmpCategoryId,
                                mTmpStageNo, TXT_CLEAR_TIME ? TXT_CLEAR_TIME->text : std::string());
   }
-  mTweetEnglish = Global::Instance().IsEnglish();
+  mTweetEnglish = Ctx().global().IsEnglish();
   mTweetStep = TweetStep::CARD_SHOWN;
   mTweetFrame = engine::Time::frameCount;
 }
@@ -195,7 +195,7 @@ void ClearBoard::TweetRestore() {
   if (IMG_STAGE_DETAIL_BACK) IMG_STAGE_DETAIL_BACK->GetObject().SetActive(true);
   for (engine::Object* o : LIST_OBJ_HIDE_FOR_SHARE)
     if (o) o->SetActive(true);
-  AdMobManager::Instance().ShowBanner();
+  Ctx().ads().ShowBanner();
   if (SECRET_INFO) SECRET_INFO->GetObject().SetActive(false);
   if (BTN_TWEET) BTN_TWEET->SetInteractable(true);
   if (TXT_SHARE_NOTICE) TXT_SHARE_NOTICE->GetObject().SetActive(mNoticeCount > 0);

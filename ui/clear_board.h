@@ -9,6 +9,7 @@
 #include "core/category_id.h"
 #include "core/slime_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "present/texts.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class MessagePanel;
 class StarBoard;
 class SecretInfo;
 
-class ClearBoard : public engine::ComponentOf<ClearBoard> {
+class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContext {
  public:
   static constexpr float MSG_WAIT_TIME = 0.5f;
   static constexpr float FLASH_TIME = 0.5f;

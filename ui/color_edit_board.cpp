@@ -49,10 +49,10 @@ void ColorSetButton::InitColorSetButton(int no, ColorSetId::ID id, int nowStar, 
 
 void ColorSetButton::ButtonAction() {
   if (mRestStarNum <= 0) {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
     if (COLOR_EDIT_BOARD) COLOR_EDIT_BOARD->ChangeColor(mColorSetId);
   } else {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
     if (MSG_PANEL) MSG_PANEL->OpenShortage(mRestStarNum);
   }
 }
@@ -66,7 +66,7 @@ void ColorSetButton::RemapReferences(const engine::CloneMap& map) {
 }
 
 void ColorEditBoard::InitColorEditBoard() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   const int total = g.GetScoreSD().CalcTotalStarNum();
   g.GetShareData().mCacheTotalStarNum = total;
   if (TXT_TOTAL_STAR) TXT_TOTAL_STAR->SetText("★" + std::to_string(total));
@@ -108,12 +108,12 @@ void ColorEditBoard::MarkChosen() {
 }
 
 void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   SystemSaveData& sd = g.GetSystemSD();
   engine::Color back, front, accent;
   SoundId::ID bgm;
   if (id == ColorSetId::ORIGINAL) {
-    const bool dark = RandomManager::Instance().GetRand() < 0.5f;
+    const bool dark = Ctx().random().GetRand() < 0.5f;
     sd.mMyColorBack = MyColorUtil::CreateRandomColorValue(dark);
     sd.mMyColorFront = MyColorUtil::CreateRandomColorValue(!dark);
     sd.mMyColorAccent = MyColorUtil::CreateRandomColorValue(false);
@@ -141,7 +141,7 @@ void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
   if (BACK_CAMERA) BACK_CAMERA->SetBackCameraColor(back);
   sd.SetColorSet(id);
   g.SaveSystemSD();
-  AudioManager& audio = AudioManager::Instance();
+  AudioManager& audio = Ctx().audio();
   audio.StopBgm();
   audio.PlayBgm(bgm, true);
   g.GetShareData().mMenuPanelColorRefleshFlg = true;
@@ -149,7 +149,7 @@ void ColorEditBoard::ChangeColor(ColorSetId::ID id) {
 }
 
 ColorSetButton* ColorEditBoard::GetChosenButton() const {
-  const ColorSetId::ID id = Global::Instance().GetSystemSD().GetColorSet();
+  const ColorSetId::ID id = Ctx().global().GetSystemSD().GetColorSet();
   for (ColorSetButton* b : LIST_BTN)
     if (b && b->mColorSetId == id) return b;
   return LIST_BTN.empty() ? nullptr : LIST_BTN.front();

@@ -9,6 +9,7 @@
 #include "core/color_set_id.h"
 #include "engine/color.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -23,7 +24,7 @@ class MessagePanel;
 class SlicedImage;
 class ColorEditBoard;
 
-class ColorSetButton : public engine::ComponentOf<ColorSetButton> {
+class ColorSetButton : public engine::ComponentOf<ColorSetButton>, public UsesGameContext {
  public:
   engine::Material* UI_MATERIAL_BACK = nullptr;
   engine::Material* UI_MATERIAL_FRONT = nullptr;
@@ -45,7 +46,7 @@ class ColorSetButton : public engine::ComponentOf<ColorSetButton> {
   void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class ColorEditBoard : public engine::ComponentOf<ColorEditBoard> {
+class ColorEditBoard : public engine::ComponentOf<ColorEditBoard>, public UsesGameContext {
  public:
   static constexpr float INTERVAL_X = 30.0f;
   static constexpr float INTERVAL_Y = 24.0f;

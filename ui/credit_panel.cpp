@@ -9,13 +9,13 @@
 namespace gw {
 
 void CreditPanel::OpenCreditPanel() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   GetObject().SetActive(true);
-  InitCreditText(Global::Instance().IsEnglish());
+  InitCreditText(Ctx().global().IsEnglish());
 }
 
 void CreditPanel::CloseCreditPanel() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   GetObject().SetActive(false);
 }
 

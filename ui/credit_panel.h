@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiText;
@@ -11,7 +12,7 @@ class UiText;
 
 namespace gw {
 
-class CreditPanel : public engine::ComponentOf<CreditPanel> {
+class CreditPanel : public engine::ComponentOf<CreditPanel>, public UsesGameContext {
  public:
   engine::UiText* TXT_CREDIT = nullptr;
 

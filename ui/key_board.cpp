@@ -29,12 +29,12 @@ void KeyBoard::InitKeyBoard() {
 }
 
 void KeyBoard::ButtonKeyboard() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   ShowDevice(engine::KeyDevice::Keyboard);
 }
 
 void KeyBoard::ButtonController() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   ShowDevice(engine::KeyDevice::Controller);
 }
 
@@ -45,7 +45,7 @@ void KeyBoard::ShowDevice(engine::KeyDevice device) {
 }
 
 void KeyBoard::ButtonReset() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   mCapture = nullptr;
   GameSettings::Instance().Get().ResetBindings();
   Changed();
@@ -60,7 +60,7 @@ void KeyBoard::StartCapture(GameAction action, int slot) {
   for (KeyCell* c : LIST_CELL)
     if (c && c->mAction == action && c->mSlot == slot) mCapture = c;
   if (!mCapture) return;
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   mCaptureLeft = CAPTURE_TIME;
   Refresh();
 }
@@ -79,7 +79,7 @@ void KeyBoard::Update(float deltaTime) {
     BindKey(GameSettings::Instance().Get(), mCapture->mAction, mDevice, mCapture->mSlot, k);
     mCapture = nullptr;
     mTaken = k;
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
     Changed();
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "core/game_action.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "engine/input.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class PopupPanel;
 class SlicedImage;
 
 // One slot of the board: an action's key number `mSlot` on the device shown.
-class KeyCell : public engine::ComponentOf<KeyCell> {
+class KeyCell : public engine::ComponentOf<KeyCell>, public UsesGameContext {
  public:
   KeyBoard* KEY_BOARD = nullptr;
   engine::UiText* TXT_LABEL = nullptr;
@@ -33,7 +34,7 @@ class KeyCell : public engine::ComponentOf<KeyCell> {
   void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class KeyBoard : public engine::ComponentOf<KeyBoard> {
+class KeyBoard : public engine::ComponentOf<KeyBoard>, public UsesGameContext {
  public:
   static constexpr float CAPTURE_TIME = 6.0f;
 

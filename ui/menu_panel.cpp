@@ -73,7 +73,7 @@ void MenuPanel::ChangeBoardType(BOARD_TYPE boardType) {
       break;
   }
   if (CURTAIN_PANEL) CURTAIN_PANEL->ChangeType(kind, 0);
-  if (kind == T::BLOCK_DOOR) AudioManager::Instance().PlayOneShotSe(SoundId::SE_GATE);
+  if (kind == T::BLOCK_DOOR) Ctx().audio().PlayOneShotSe(SoundId::SE_GATE);
   mNextBoardType = boardType;
   mCurrentBoardType = BOARD_TYPE::ZERO;
   mCurtainCount = CURTAIN_TIME;
@@ -115,7 +115,7 @@ void MenuPanel::UpdateMenuPanel(float deltaTime) {
 
 void MenuPanel::ButtonBack() {
   if (mNextBoardType != mCurrentBoardType) return;
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   switch (mCurrentBoardType) {
     case BOARD_TYPE::CATEGORY_SELECT: ChangeBoardType(BOARD_TYPE::TITLE); break;
     case BOARD_TYPE::STAGE_SELECT: OpenCategorySelect(); break;
@@ -127,11 +127,11 @@ void MenuPanel::ButtonBack() {
 }
 
 void MenuPanel::Update(float) {
-  ShareData& share = Global::Instance().GetShareData();
+  ShareData& share = Ctx().global().GetShareData();
   if (!share.mMenuPanelColorRefleshFlg) return;
   share.mMenuPanelColorRefleshFlg = false;
   if (TITLE_BOARD && TITLE_BOARD->GetObject().IsActiveInHierarchy())
-    TITLE_BOARD->ChangeColorSetId(Global::Instance().GetSystemSD().GetColorSet());
+    TITLE_BOARD->ChangeColorSetId(Ctx().global().GetSystemSD().GetColorSet());
   for (engine::Component* board : {static_cast<engine::Component*>(CATEGORY_SELECT_BOARD),
                                    static_cast<engine::Component*>(STAGE_SELECT_BOARD)}) {
     if (!board || !board->GetObject().IsActiveInHierarchy()) continue;

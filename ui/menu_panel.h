@@ -7,6 +7,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class Object;
@@ -24,7 +25,7 @@ class StageDetailBoard;
 class CategorySelectButton;
 class StageSelectButton;
 
-class MenuPanel : public engine::ComponentOf<MenuPanel> {
+class MenuPanel : public engine::ComponentOf<MenuPanel>, public UsesGameContext {
  public:
   enum class BOARD_TYPE { ZERO = 0, CLOSE = 1, TITLE = 2, CATEGORY_SELECT = 3, STAGE_SELECT = 4, STAGE_DETAIL = 5 };
   static constexpr float CURTAIN_TIME = 0.4f;

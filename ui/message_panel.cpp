@@ -11,7 +11,7 @@
 namespace gw {
 
 namespace {
-void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void Play(const GameContext& ctx, SoundId::ID id) { ctx.audio().PlayOneShotSe(id); }
 }  // namespace
 
 void MessagePanel::Open(TYPE type, TextId label, const std::string& text) {
@@ -23,17 +23,17 @@ void MessagePanel::Open(TYPE type, TextId label, const std::string& text) {
 
 void MessagePanel::OpenNewCategoryMsg() {
   Open(NEW_CATEGORY, TextId::MSG_OK, Tx(TextId::MSG_NEW_COURSE));
-  Play(SoundId::SE_CLEAR);
+  Play(Ctx(), SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenNewSlimeMsg() {
   Open(NEW_SLIME, TextId::MSG_OK, Tx(TextId::MSG_NEW_SLIME));
-  Play(SoundId::SE_CLEAR);
+  Play(Ctx(), SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenNewColorMsg() {
   Open(NEW_COLOR, TextId::MSG_OK, Tx(TextId::MSG_NEW_COLOR));
-  Play(SoundId::SE_CLEAR);
+  Play(Ctx(), SoundId::SE_CLEAR);
 }
 
 void MessagePanel::OpenShortage(int restValue) {
@@ -42,12 +42,12 @@ void MessagePanel::OpenShortage(int restValue) {
 
 void MessagePanel::OpenGameOver() {
   Open(GAME_OVER, TextId::MSG_OK, Tx(TextId::MSG_GAME_OVER));
-  Play(SoundId::SE_PAUSE);
+  Play(Ctx(), SoundId::SE_PAUSE);
 }
 
 void MessagePanel::OpenContinue() {
   Open(CONTINUE, TextId::MSG_CONTINUE, Tx(TextId::MSG_GAME_OVER));
-  Play(SoundId::SE_PAUSE);
+  Play(Ctx(), SoundId::SE_PAUSE);
 }
 
 bool MessagePanel::IsOpenMsg() const { return GetObject().IsActiveInHierarchy(); }
@@ -58,7 +58,7 @@ void MessagePanel::ButtonOk() {
   switch (mType) {
     case NEW_CATEGORY:
     case SHORTAGE:
-      Play(SoundId::SE_PAUSE);
+      Play(Ctx(), SoundId::SE_PAUSE);
       break;
     case NEW_SLIME:
       if (POPUP_PANEL) POPUP_PANEL->ButtonSlimeSelect();
@@ -67,11 +67,11 @@ void MessagePanel::ButtonOk() {
       if (POPUP_PANEL) POPUP_PANEL->ButtonColorEdit();
       break;
     case GAME_OVER:
-      Play(SoundId::SE_BTN_OK);
+      Play(Ctx(), SoundId::SE_BTN_OK);
       if (WORLD_MANAGER) WORLD_MANAGER->DoGiveup();
       break;
     case CONTINUE:
-      Play(SoundId::SE_BTN_OK);
+      Play(Ctx(), SoundId::SE_BTN_OK);
       if (WORLD_MANAGER) WORLD_MANAGER->DoContinue();
       break;
     default:
@@ -82,7 +82,7 @@ void MessagePanel::ButtonOk() {
 
 void MessagePanel::PanelTouchAction() {
   if (mType == GAME_OVER || mType == CONTINUE) return;
-  Play(SoundId::SE_PAUSE);
+  Play(Ctx(), SoundId::SE_PAUSE);
   CloseMsg();
 }
 

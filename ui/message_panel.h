@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "present/texts.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace gw {
 class PopupPanel;
 class WorldManager;
 
-class MessagePanel : public engine::ComponentOf<MessagePanel> {
+class MessagePanel : public engine::ComponentOf<MessagePanel>, public UsesGameContext {
  public:
   enum TYPE { ZERO = 0, NEW_CATEGORY = 1, NEW_SLIME = 2, NEW_COLOR = 3, SHORTAGE = 4, GAME_OVER = 5, CONTINUE = 6 };
 

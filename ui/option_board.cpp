@@ -27,18 +27,18 @@ int Step(const engine::UiSlider* s) { return s ? static_cast<int>(std::lround(s-
 
 // One step of a volume slider: the manager hears it at once, the record and a click only
 // when the step changes.
-void Apply(int v, int32_t& stored, void (AudioManager::*set)(float)) {
-  (AudioManager::Instance().*set)(static_cast<float>(v) * 0.1f);
+void Apply(const GameContext& ctx, int v, int32_t& stored, void (AudioManager::*set)(float)) {
+  (ctx.audio().*set)(static_cast<float>(v) * 0.1f);
   if (v != stored) {
     stored = v;
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+    ctx.audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   }
 }
 }  // namespace
 
 void OptionBoard::InitOptionBoard() {
-  if (DEBUG_GROUP) DEBUG_GROUP->SetActive(Global::Instance().IsDebug());
-  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  if (DEBUG_GROUP) DEBUG_GROUP->SetActive(Ctx().global().IsDebug());
+  const SystemSaveData& sd = Ctx().global().GetSystemSD();
   if (SLIDER_BGM) SLIDER_BGM->SetValueWithoutNotify(static_cast<float>(sd.mVolumeBgm));
   if (SLIDER_SE) SLIDER_SE->SetValueWithoutNotify(static_cast<float>(sd.mVolumeSe));
   mDeleteArmed = false;
@@ -56,7 +56,7 @@ void OptionBoard::ShowSwitches() {
   if (TXT_MOTION_LABEL)
     TXT_MOTION_LABEL->SetText(
         Tx(GameSettings::Instance().IsReducedMotion() ? TextId::OPTION_MOTION_REDUCED : TextId::OPTION_MOTION_FULL));
-  const bool full = engine::App::HasCurrent() && engine::App::Current().GetPlatform().GetWindowMode().fullscreen;
+  const bool full = Ctx().app() && Ctx().app()->GetPlatform().GetWindowMode().fullscreen;
   if (TXT_SCREEN_LABEL) TXT_SCREEN_LABEL->SetText(Tx(full ? TextId::OPTION_SCREEN_FULL : TextId::OPTION_SCREEN_WINDOW));
 }
 
@@ -65,7 +65,7 @@ void OptionBoard::ButtonKeys() {
 }
 
 void OptionBoard::ButtonMotion() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
   GameSettings& settings = GameSettings::Instance();
   settings.Get().mReducedMotion = settings.IsReducedMotion() ? 0 : 1;
   settings.Save();
@@ -73,9 +73,9 @@ void OptionBoard::ButtonMotion() {
 }
 
 void OptionBoard::ButtonScreen() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
-  if (!engine::App::HasCurrent()) return;
-  engine::Platform& platform = engine::App::Current().GetPlatform();
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  if (!Ctx().app()) return;
+  engine::Platform& platform = Ctx().app()->GetPlatform();
   engine::WindowMode mode = platform.GetWindowMode();
   mode.fullscreen = !mode.fullscreen;
   platform.SetWindowMode(mode);
@@ -84,12 +84,12 @@ void OptionBoard::ButtonScreen() {
 }
 
 void OptionBoard::OnSliderBgmValueChanged() {
-  Apply(Step(SLIDER_BGM), Global::Instance().GetSystemSD().mVolumeBgm, &AudioManager::SetBgmVolume);
+  Apply(Ctx(), Step(SLIDER_BGM), Ctx().global().GetSystemSD().mVolumeBgm, &AudioManager::SetBgmVolume);
   ShowValues();
 }
 
 void OptionBoard::OnSliderSeValueChanged() {
-  Apply(Step(SLIDER_SE), Global::Instance().GetSystemSD().mVolumeSe, &AudioManager::SetSeVolume);
+  Apply(Ctx(), Step(SLIDER_SE), Ctx().global().GetSystemSD().mVolumeSe, &AudioManager::SetSeVolume);
   ShowValues();
 }
 
@@ -107,7 +107,7 @@ void OptionBoard::ButtonSeUp() {
 }
 
 void OptionBoard::ButtonClose() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   SystemSaveData& sd = g.GetSystemSD();
   if (SLIDER_BGM) sd.mVolumeBgm = Step(SLIDER_BGM);
   if (SLIDER_SE) sd.mVolumeSe = Step(SLIDER_SE);
@@ -117,26 +117,26 @@ void OptionBoard::ButtonClose() {
 }
 
 void OptionBoard::ButtonJapanese() {
-  Global::Instance().SetEnglishFlg(false);
+  Ctx().global().SetEnglishFlg(false);
   GetObject().GetScene().RequestLoadScene(kGameScene);
 }
 
 void OptionBoard::ButtonEnglish() {
-  Global::Instance().SetEnglishFlg(true);
+  Ctx().global().SetEnglishFlg(true);
   GetObject().GetScene().RequestLoadScene(kGameScene);
 }
 
 void OptionBoard::ButtonReview() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
-  if (engine::App::HasCurrent()) engine::App::Current().OpenUrl(BuildSettings::STORE_URL);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
+  if (engine::App* app = Ctx().app()) app->OpenUrl(BuildSettings::STORE_URL);
 }
 
-void OptionBoard::ButtonDataDelete() { Global::Instance().DeleteSaveData(); }
+void OptionBoard::ButtonDataDelete() { Ctx().global().DeleteSaveData(); }
 
 void OptionBoard::ButtonDataDeleteConfirm() {
   if (!mDeleteArmed) {
     mDeleteArmed = true;
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
     ShowDeleteLabel(1);
     return;
   }
@@ -155,7 +155,7 @@ void OptionBoard::ShowDeleteLabel(int state) {
 }
 
 void OptionBoard::ButtonGetStar() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   ScoreSaveData& scores = g.GetScoreSD();
   const int hard = LockMaster::GetCategoryLockThresholdValue(CategoryId::HARD);
   int total = 0;

@@ -4,6 +4,7 @@
 // deleting the save data, the review link and the credits. A
 // developer's star button waits in DEBUG_GROUP, which stays hidden while debug mode is off.
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class Object;
@@ -16,7 +17,7 @@ namespace gw {
 class PopupPanel;
 class CreditPanel;
 
-class OptionBoard : public engine::ComponentOf<OptionBoard> {
+class OptionBoard : public engine::ComponentOf<OptionBoard>, public UsesGameContext {
  public:
   PopupPanel* POPUP_PANEL = nullptr;
   engine::Object* DEBUG_GROUP = nullptr;

@@ -23,7 +23,7 @@ void PausePanel::SetStageInfo(CategoryId::ID category, int stageNo) {
 bool PausePanel::IsOpenPausePanel() const { return CONTENT && CONTENT->IsActiveInHierarchy(); }
 
 void PausePanel::OpenClosePausePanel() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   if (IsOpenPausePanel()) ClosePausePanel();
   else OpenPausePanel();
 }
@@ -32,7 +32,7 @@ void PausePanel::OpenPausePanel() {
   if (TXT_BTN_RESUME_LABEL) TXT_BTN_RESUME_LABEL->SetText(Tx(TextId::PAUSE_RESUME));
   if (TXT_BTN_BACK_LABEL) TXT_BTN_BACK_LABEL->SetText(Tx(TextId::PAUSE_STAGE_SELECT));
   if (TXT_BTN_AD_LABEL) TXT_BTN_AD_LABEL->SetText(Tx(TextId::PAUSE_AD_CLEAR));
-  const int now = Global::Instance().GetScoreSD().GetScore(mCategory, mStageNo);
+  const int now = Ctx().global().GetScoreSD().GetScore(mCategory, mStageNo);
   if (now <= 0) {
     if (BTN_AD) BTN_AD->GetObject().SetActive(RewardedVideo::IsSupported() && RewardedVideo::IsReady());
     if (STAR_BOARD) STAR_BOARD->GetObject().SetActive(false);
@@ -51,12 +51,12 @@ void PausePanel::ClosePausePanel() {
 }
 
 void PausePanel::ButtonResume() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   ClosePausePanel();
 }
 
 void PausePanel::ButtonBack() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   ClosePausePanel();
   if (WORLD_MANAGER) WORLD_MANAGER->DoGiveup();
 }
@@ -64,7 +64,7 @@ void PausePanel::ButtonBack() {
 void PausePanel::ButtonAd() {
   if (BTN_AD) BTN_AD->GetObject().SetActive(false);
   if (!RewardedVideo::IsReady()) {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_DEATH);
     return;
   }
   // The video's result may come after the scene has gone.
@@ -75,7 +75,7 @@ void PausePanel::ButtonAd() {
 }
 
 void PausePanel::AdsCallbackSuccess(ShowResult) {
-  Global::Instance().GetSystemSD().mAdClearCount += 1;
+  Ctx().global().GetSystemSD().mAdClearCount += 1;
   if (WORLD_MANAGER) WORLD_MANAGER->DoAdGoal();
   ClosePausePanel();
 }

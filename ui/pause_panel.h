@@ -6,6 +6,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class WorldManager;
 class StarBoard;
 enum class ShowResult;
 
-class PausePanel : public engine::ComponentOf<PausePanel> {
+class PausePanel : public engine::ComponentOf<PausePanel>, public UsesGameContext {
  public:
   MenuPanel* MENU_PANEL = nullptr;
   WorldManager* WORLD_MANAGER = nullptr;

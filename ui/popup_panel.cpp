@@ -39,27 +39,27 @@ void PopupPanel::OpenPopup(BOARD_TYPE type) { ChangeBoardType(type); }
 void PopupPanel::ClosePopup() { ChangeBoardType(BOARD_TYPE::ZERO); }
 
 void PopupPanel::ButtonSlimeSelect() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::SLIME_SELECT);
 }
 
 void PopupPanel::ButtonColorEdit() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::COLOR_EDIT);
 }
 
 void PopupPanel::ButtonOption() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::OPTION);
 }
 
 void PopupPanel::ButtonKeys() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::KEYS);
 }
 
 void PopupPanel::ButtonClose() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
   ChangeBoardType(BOARD_TYPE::ZERO);
 }
 

@@ -3,6 +3,7 @@
 // the key board opened from it, at most one at a time over a dimming background. No transition: a board opens at once and
 // is built anew from the save data each time.
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -15,7 +16,7 @@ class ColorEditBoard;
 class OptionBoard;
 class KeyBoard;
 
-class PopupPanel : public engine::ComponentOf<PopupPanel> {
+class PopupPanel : public engine::ComponentOf<PopupPanel>, public UsesGameContext {
  public:
   enum class BOARD_TYPE { ZERO = 0, SLIME_SELECT = 1, COLOR_EDIT = 2, OPTION = 3, KEYS = 4 };
 

@@ -9,7 +9,7 @@
 namespace gw {
 
 std::string SecretInfo::InfoLine() {
-  const SystemSaveData& sd = Global::Instance().GetSystemSD();
+  const SystemSaveData& sd = GameContext::Process().global().GetSystemSD();
   return "D" + std::to_string(sd.mDeathCount) + "C" + std::to_string(sd.mAdClearCount) + "S" +
          std::to_string(sd.mAdStarCount) + "I" + std::to_string(sd.mAdInterCount) + "T" +
          std::to_string(sd.mTotalPlayTime / 60);
@@ -27,7 +27,7 @@ void SecretInfo::InitSecretInfo() {
 
 void SecretInfo::InitTweetInfo(const std::string& msg, int starNum, int maxStarNum, CategoryId::ID category,
                                int stageNo, const std::string& time) {
-  const bool eng = Global::Instance().IsEnglish();
+  const bool eng = Ctx().global().IsEnglish();
   if (TXT_CLEAR_MSG) TXT_CLEAR_MSG->SetText(msg);
   if (STAR_BOARD) STAR_BOARD->InitStarBoard(starNum, maxStarNum);
   if (TXT_CATEGORY_NAME) TXT_CATEGORY_NAME->SetText(CategoryId::GetShortLabel(category, eng));

@@ -5,6 +5,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiText;
@@ -15,7 +16,7 @@ namespace gw {
 class BitmapFont;
 class StarBoard;
 
-class SecretInfo : public engine::ComponentOf<SecretInfo> {
+class SecretInfo : public engine::ComponentOf<SecretInfo>, public UsesGameContext {
  public:
   static constexpr float INFO_OPACITY = 0.1f;
 

@@ -46,10 +46,10 @@ void SlimeSelectButton::InitSlimeLockButton(SlimeId::ID id, int nowStar, int thr
 
 void SlimeSelectButton::ButtonAction() {
   if (mRestStarNum <= 0) {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_JUMP);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_JUMP);
     if (SLIME_SELECT_BOARD) SLIME_SELECT_BOARD->ChangeSlime(mSlimeId);
   } else {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_PAUSE);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_PAUSE);
     if (MSG_PANEL) MSG_PANEL->OpenShortage(mRestStarNum);
   }
 }
@@ -70,7 +70,7 @@ std::string SlimeSelectBoard::CreateMeter(int value, int max) {
 }
 
 void SlimeSelectBoard::InitSlimeSelectBoard() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   int total = 0;
   for (int c = CategoryId::ZERO; c <= CategoryId::HARD; ++c)
     total += g.GetScoreSD().CalcCategoryStarNum(static_cast<CategoryId::ID>(c));
@@ -111,7 +111,7 @@ void SlimeSelectBoard::ChangeSlime(SlimeId::ID id) {
     TXT_STATUS->SetText("LIFE " + CreateMeter(SlimeId::GetStatusLife(id), 6) + "\r\nMOVE " +
                         CreateMeter(SlimeId::GetStatusMove(id), 6) + "\r\nJUMP " +
                         CreateMeter(SlimeId::GetStatusJump(id), 6));
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   g.GetSystemSD().SetSlimeId(id);
   g.SaveSystemSD();
   // The picture right away (the animation takes over at the next frame).
@@ -119,7 +119,7 @@ void SlimeSelectBoard::ChangeSlime(SlimeId::ID id) {
 }
 
 SlimeSelectButton* SlimeSelectBoard::GetChosenButton() const {
-  const SlimeId::ID id = Global::Instance().GetSystemSD().GetSlimeId();
+  const SlimeId::ID id = Ctx().global().GetSystemSD().GetSlimeId();
   for (SlimeSelectButton* b : LIST_BTN)
     if (b && b->mSlimeId == id) return b;
   return LIST_BTN.empty() ? nullptr : LIST_BTN.front();

@@ -7,6 +7,7 @@
 
 #include "core/slime_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -21,7 +22,7 @@ class MessagePanel;
 class SlicedImage;
 class SlimeSelectBoard;
 
-class SlimeSelectButton : public engine::ComponentOf<SlimeSelectButton> {
+class SlimeSelectButton : public engine::ComponentOf<SlimeSelectButton>, public UsesGameContext {
  public:
   MessagePanel* MSG_PANEL = nullptr;
   SlimeSelectBoard* SLIME_SELECT_BOARD = nullptr;
@@ -40,7 +41,7 @@ class SlimeSelectButton : public engine::ComponentOf<SlimeSelectButton> {
   void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class SlimeSelectBoard : public engine::ComponentOf<SlimeSelectBoard> {
+class SlimeSelectBoard : public engine::ComponentOf<SlimeSelectBoard>, public UsesGameContext {
  public:
   static constexpr float INTERVAL_X = 30.0f;
   static constexpr float INTERVAL_Y = 24.0f;

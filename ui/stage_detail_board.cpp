@@ -30,7 +30,7 @@ std::string StageDetailBoard::StageName(int stageNo, bool english) {
 
 void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo, int score, int deathNum,
                                             float clearTime) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   const bool eng = g.IsEnglish();
   mCategoryId = category;
   mStageNo = stageNo;
@@ -66,20 +66,20 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
 }
 
 void StageDetailBoard::ButtonPlay(bool se) {
-  if (WORLD_MANAGER) WORLD_MANAGER->InitUnitSlime(Global::Instance().GetSystemSD().GetSlimeId());
+  if (WORLD_MANAGER) WORLD_MANAGER->InitUnitSlime(Ctx().global().GetSystemSD().GetSlimeId());
   if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
-  if (se) AudioManager::Instance().PlayOneShotSe(SoundId::SE_START);
+  if (se) Ctx().audio().PlayOneShotSe(SoundId::SE_START);
 }
 
 void StageDetailBoard::ButtonPrev() {
   if (mStageNo <= 1) return;
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo - 1, 0, 0, 0, false);
 }
 
 void StageDetailBoard::ButtonNext() {
   if (mStageNo >= CategoryId::GetStageNum(mCategoryId)) return;
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo + 1, 0, 0, 0, false);
 }
 
@@ -93,12 +93,12 @@ void StageDetailBoard::ButtonNextOrBack() {
     if (CategoryId::IsLastCategory(mCategoryId)) {
       GetObject().GetScene().RequestLoadScene(kEndingScene);
     } else {
-      AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+      Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
       ButtonBackStageSelect();
     }
     return;
   }
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_START);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_START);
   if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo + 1, 0, 0, 0, true);
 }
 
@@ -106,7 +106,7 @@ void StageDetailBoard::ButtonAd() {
   Show(BTN_AD, false);
   if (CLEAR_BOARD) CLEAR_BOARD->CloseClearBoard();
   if (!RewardedVideo::IsReady()) {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_DEATH);
     return;
   }
   // The video's result may come after the scene has gone.
@@ -117,7 +117,7 @@ void StageDetailBoard::ButtonAd() {
 }
 
 void StageDetailBoard::AdsCallbackSuccess(ShowResult) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   g.GetSystemSD().mAdStarCount += 1;
   ScoreSaveData& scores = g.GetScoreSD();
   const int now = scores.GetScore(mCategoryId, mStageNo);

@@ -7,6 +7,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -22,7 +23,7 @@ class ClearBoard;
 class StarBoard;
 enum class ShowResult;
 
-class StageDetailBoard : public engine::ComponentOf<StageDetailBoard> {
+class StageDetailBoard : public engine::ComponentOf<StageDetailBoard>, public UsesGameContext {
  public:
   WorldManager* WORLD_MANAGER = nullptr;
   MenuPanel* MENU_PANEL = nullptr;

@@ -24,7 +24,7 @@ bool StageSelectButton::InitStageSelectButton(CategoryId::ID category, int stage
   mCategoryId = category;
   mStageNo = stageNo;
   if (TXT_LABEL) TXT_LABEL->SetText(std::to_string(stageNo));
-  const int score = Global::Instance().GetScoreSD().GetScore(category, stageNo);
+  const int score = Ctx().global().GetScoreSD().GetScore(category, stageNo);
   const std::string line = StarLine(score, CategoryId::GetStageStarNum(category));
   if (TXT_STAR) TXT_STAR->SetText(line);
   if (STAR_ROW) STAR_ROW->ShowLine(line);
@@ -32,7 +32,7 @@ bool StageSelectButton::InitStageSelectButton(CategoryId::ID category, int stage
 }
 
 void StageSelectButton::ButtonAction() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   if (MENU_PANEL) MENU_PANEL->OpenStageDetail(mCategoryId, mStageNo, 0, 0, 0, false);
 }
 
@@ -46,7 +46,7 @@ void StageSelectButton::RemapReferences(const engine::CloneMap& map) {
 float StageSelectBoard::ContentHeight(int k) { return static_cast<float>(((k - 1) / 3 + 7) * 30); }
 
 void StageSelectBoard::InitStageSelectBoard(CategoryId::ID category) {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   const bool eng = g.IsEnglish();
   if (TXT_CATEGORY_NAME) TXT_CATEGORY_NAME->SetText(CategoryId::GetLongLabel(category, eng));
   if (TXT_STAR_NUM)

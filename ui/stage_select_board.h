@@ -7,6 +7,7 @@
 
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiText;
@@ -18,7 +19,7 @@ class MenuPanel;
 class ContentRect;
 class StarRow;
 
-class StageSelectButton : public engine::ComponentOf<StageSelectButton> {
+class StageSelectButton : public engine::ComponentOf<StageSelectButton>, public UsesGameContext {
  public:
   MenuPanel* MENU_PANEL = nullptr;
   engine::UiText* TXT_LABEL = nullptr;
@@ -38,7 +39,7 @@ class StageSelectButton : public engine::ComponentOf<StageSelectButton> {
   void RemapReferences(const engine::CloneMap& map) override;
 };
 
-class StageSelectBoard : public engine::ComponentOf<StageSelectBoard> {
+class StageSelectBoard : public engine::ComponentOf<StageSelectBoard>, public UsesGameContext {
  public:
   static constexpr float POS_START_X = -30.0f;
   static constexpr float POS_DIFF_X = 44.0f;

@@ -60,7 +60,7 @@ void StarBoard::Update(float deltaTime) {
   if (mActionCount <= 0) return;
   mActionCount -= deltaTime;
   if (mActionCount <= 0) {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_STAR);
+    Ctx().audio().PlayOneShotSe(SoundId::SE_STAR);
     mActionCount = 0;
   }
   const float w = 2 * mActionCount;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -12,7 +13,7 @@ class UiImage;
 
 namespace gw {
 
-class StarBoard : public engine::ComponentOf<StarBoard> {
+class StarBoard : public engine::ComponentOf<StarBoard>, public UsesGameContext {
  public:
   static constexpr float ACTION_INTERVAL = 0.5f;
 

@@ -32,7 +32,7 @@ void TitleBoard::Start() {
 }
 
 void TitleBoard::ShowStarRatio() {
-  Global& g = Global::Instance();
+  Global& g = Ctx().global();
   int sum = 0;
   for (int c = CategoryId::ZERO; c <= CategoryId::HARD; ++c)
     sum += g.GetScoreSD().CalcCategoryStarNum(static_cast<CategoryId::ID>(c));
@@ -73,20 +73,20 @@ void TitleBoard::Update(float deltaTime) {
 void TitleBoard::ChangeColorSetId(ColorSetId::ID id) {
   // The player's own set plays the music of the set it took its music from; the logo keeps
   // time with the music that plays.
-  const ColorSetId::ID music = id == ColorSetId::ORIGINAL ? Global::Instance().GetSystemSD().GetMyBgmColorSet() : id;
+  const ColorSetId::ID music = id == ColorSetId::ORIGINAL ? Ctx().global().GetSystemSD().GetMyBgmColorSet() : id;
   mActionTime = SoundId::GetLogoActionTime(ColorSetMaster::GetColorSetData(music).mBgm);
   for (ObjAnime* anime : LIST_OBJ_ANIME)
     if (anime) anime->InitObjAnime(mActionTime);
 }
 
 void TitleBoard::ButtonStart() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_OK);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_OK);
   if (MENU_PANEL) MENU_PANEL->OpenCategorySelect();
 }
 
 void TitleBoard::ButtonDebugSwitch() {
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_BTN_KATI);
-  Global& g = Global::Instance();
+  Ctx().audio().PlayOneShotSe(SoundId::SE_BTN_KATI);
+  Global& g = Ctx().global();
   g.SetDebugFlg(!g.IsDebug());
   if (IMG_DEBUG_BTN) IMG_DEBUG_BTN->SetOpacity(g.IsDebug() ? 1.0f : 0.0f);
 }

@@ -7,6 +7,7 @@
 
 #include "core/color_set_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class UiImage;
@@ -18,7 +19,7 @@ namespace gw {
 class MenuPanel;
 class ObjAnime;
 
-class TitleBoard : public engine::ComponentOf<TitleBoard> {
+class TitleBoard : public engine::ComponentOf<TitleBoard>, public UsesGameContext {
  public:
   static constexpr float NYON_SIZE = 0.1f;
   static constexpr const char* VERSION_TEXT = "VER " GW_VERSION;  // the project version

@@ -56,8 +56,8 @@ void CurtainPanel::UpdateCurtain(float ratio) {
   if (mFading && mType != TYPE::ZERO) {
     FADE->color.a = p;
     if (mType == TYPE::BLOCK_DOOR && ratio > THRESHOLD) {
-      RandomManager::Instance().GetFloatRand(-2, 2);
-      RandomManager::Instance().GetFloatRand(-2, 2);
+      Ctx().random().GetFloatRand(-2, 2);
+      Ctx().random().GetFloatRand(-2, 2);
     }
     return;
   }
@@ -75,8 +75,8 @@ void CurtainPanel::UpdateCurtain(float ratio) {
     case TYPE::BLOCK_DOOR:
       if (ratio > THRESHOLD) {
         // Closed doors tremble.
-        const float ox = RandomManager::Instance().GetFloatRand(-2, 2);
-        const float oy = RandomManager::Instance().GetFloatRand(-2, 2);
+        const float ox = Ctx().random().GetFloatRand(-2, 2);
+        const float oy = Ctx().random().GetFloatRand(-2, 2);
         if (BLOCK_DOOR_LEFT) SetPosXY(BLOCK_DOOR_LEFT, ox, oy);
         if (BLOCK_DOOR_RIGHT) SetPosXY(BLOCK_DOOR_RIGHT, ox, oy);
       } else {

@@ -5,6 +5,7 @@
 // doors still draw their tremble from the random numbers, so that the numbers drawn later
 // are the same either way.
 #include "engine/component.h"
+#include "present/game_context.h"
 
 namespace engine {
 class Object;
@@ -13,7 +14,7 @@ class UiImage;
 
 namespace gw {
 
-class CurtainPanel : public engine::ComponentOf<CurtainPanel> {
+class CurtainPanel : public engine::ComponentOf<CurtainPanel>, public UsesGameContext {
  public:
   // The kind's names match the pieces' fields, so the kinds live in a scoped enumeration.
   enum class TYPE { ZERO = 0, BLOCK_DOOR = 1, STRIPE = 2, WALL_TOP = 3, WALL_BOTTOM = 4 };

@@ -60,7 +60,7 @@ void Pad::UpdateKeyLabels() {
 }
 
 void Pad::UpdateStageName(CategoryId::ID category, int stageNo) {
-  const bool eng = Global::Instance().IsEnglish();
+  const bool eng = Ctx().global().IsEnglish();
   if (TXT_CATEGORY) TXT_CATEGORY->SetText(CategoryId::GetShortLabel(category, eng));
   if (TXT_STAGE) TXT_STAGE->SetText(TxWith(TextId::STAGE_NUMBER, std::to_string(stageNo)));
   LayoutLabels();

@@ -3,6 +3,7 @@
 // stage label, and the row of life marks.
 #include "core/category_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace gw {
 
 class InputData;
 
-class Pad : public engine::ComponentOf<Pad> {
+class Pad : public engine::ComponentOf<Pad>, public UsesGameContext {
  public:
   // The course and stage labels' size; smaller only when a language's labels need it.
   static constexpr float LABEL_FONT_SIZE = 7.0f;

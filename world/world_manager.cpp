@@ -154,8 +154,8 @@ void WorldManager::ShakeStep(float dt) {
   float fx = 0, fy = 0;
   switch (mShakeDir) {
     case Direction::ZERO:
-      fx = RandomManager::Instance().GetFloatRand(-1, 1);
-      fy = RandomManager::Instance().GetFloatRand(-1, 1);
+      fx = Ctx().random().GetFloatRand(-1, 1);
+      fy = Ctx().random().GetFloatRand(-1, 1);
       break;
     case Direction::LEFT: fx = 1; break;
     case Direction::RIGHT: fx = -1; break;
@@ -221,7 +221,7 @@ void WorldManager::PlayStep(float dt, InputData& in) {
     bool respawned = false;
     if (mRespawnWaitCount > 0) {
       mRespawnWaitCount -= dt;
-      if (mRespawnWaitCount <= 0 && !Global::Instance().IsDebug() && UNIT_SLIME->GetStatus().mCurrentLife >= 1) {
+      if (mRespawnWaitCount <= 0 && !Ctx().global().IsDebug() && UNIT_SLIME->GetStatus().mCurrentLife >= 1) {
         DoRespawn();
         respawned = true;
       }
@@ -267,13 +267,13 @@ void WorldManager::GoalStep(float dt, InputData& in) {
   const int deaths = UNIT_SLIME ? UNIT_SLIME->GetStatus().mMaxLife - UNIT_SLIME->GetStatus().mCurrentLife : 0;
   if (HOOKS) HOOKS->OpenStageDetail(mCategoryId, mStageNo, score, deaths, mStagePlayTime, false);
   ChangeState(STATE::MAIN);
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_CLEAR);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_CLEAR);
 }
 
 // ---------------------------------------------------------------- lives
 
 void WorldManager::DeathProcess() {
-  Global::Instance().GetSystemSD().mDeathCount += 1;
+  Ctx().global().GetSystemSD().mDeathCount += 1;
   if (!UNIT_SLIME) return;
   SlimeStatusData& st = UNIT_SLIME->GetStatus();
   st.mCurrentLife -= 1;
@@ -285,7 +285,7 @@ void WorldManager::DeathProcess() {
     PARTICLE->SetWorldPosition({p.x + 0.5f, p.y + 0.5f});
     if (auto* burst = PARTICLE->GetComponent<engine::ParticleBurst>()) burst->Play();
   }
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_DEATH);
   DoShake(0.3f, Direction::ZERO, 0.2f);
 }
 
@@ -295,7 +295,7 @@ void WorldManager::DoRespawn() {
   if (life <= 0) {
     if (HOOKS && HOOKS->IsLoadedInterstitial()) {
       HOOKS->ShowInterstitial();
-      Global::Instance().GetSystemSD().mAdInterCount += 1;
+      Ctx().global().GetSystemSD().mAdInterCount += 1;
       HOOKS->OpenContinue();
     } else if (HOOKS) {
       HOOKS->OpenGameOver();
@@ -309,7 +309,7 @@ void WorldManager::DoRespawn() {
   mWarpPosX = mRespawnPosX;
   mWarpPosY = mRespawnPosY;
   ChangeState(STATE::PRE_WARP);
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_RESTART);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_RESTART);
 }
 
 void WorldManager::DoContinue() {
@@ -351,7 +351,7 @@ void WorldManager::CatchFlag(TrapFlag& flag) {
 void WorldManager::CatchTrap(TrapGeneral& trapStar) {
   if (trapStar.TRAP_ID != TrapId::STAR) return;
   mRoomControllData->AddGetStarArea(mRoomControllData->GetCurrentAreaX(), mRoomControllData->GetCurrentAreaY());
-  AudioManager::Instance().PlayOneShotSe(SoundId::SE_STAR);
+  Ctx().audio().PlayOneShotSe(SoundId::SE_STAR);
   trapStar.GetObject().SetActive(false);
   if (STAR_EFFECT) {
     const engine::Vec2 p = trapStar.GetObject().GetWorldPosition();
@@ -395,7 +395,7 @@ void WorldManager::ChangeArea(RoomManager& room) {
       }
     }
   }
-  ShareData& share = Global::Instance().GetShareData();
+  ShareData& share = Ctx().global().GetShareData();
   share.mCurrentAreaX = mRoomControllData->GetCurrentAreaX();
   share.mCurrentAreaY = mRoomControllData->GetCurrentAreaY();
 }

@@ -10,6 +10,7 @@
 #include "core/direction.h"
 #include "core/slime_id.h"
 #include "engine/component.h"
+#include "present/game_context.h"
 #include "objects/slime_listener.h"
 #include "world/area_change_listener.h"
 #include "world/room_controll_data.h"
@@ -33,7 +34,7 @@ class TrapGeneral;
 class InputData;
 class WorldHooks;
 
-class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChangeListener, public SlimeWorldListener {
+class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChangeListener, public SlimeWorldListener, public UsesGameContext {
  public:
   enum class STATE { ZERO = 0, INIT = 1, PRE_WARP = 2, WARP = 3, MOVE_AREA = 4, MAIN = 5, GOAL = 6 };
 
