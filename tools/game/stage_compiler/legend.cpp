@@ -82,6 +82,7 @@ constexpr Choice kFacingChoices[] = {
     {"left", {{{"FLG1_LEFT_START", 1}}}, 1, 0},
     {"right", {{{"FLG1_LEFT_START", 0}}}, 1, 0},
 };
+
 Alias Num(std::string_view name, std::string_view field, std::span<const NamedValue> names = {}) {
   return LegendWord::Number(name, field, names);
 }
