@@ -38,6 +38,9 @@ struct BlockKindInfo {
   LegendSpec legend;      // its own legend words and defaults (every block also takes sprite,
                           // skeleton, reverse-x, reverse-y)
   const BlockKind& behaviour;
+  // Its box stands where it is for ever: it neither moves nor switches (the tools' maps of a
+  // room count it as solid ground).
+  bool fixed = false;
 };
 
 }  // namespace gw

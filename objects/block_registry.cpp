@@ -31,4 +31,9 @@ const BlockKindInfo* FindBlockKind(int id) {
   return nullptr;
 }
 
+bool IsFixedBlock(int id) {
+  const BlockKindInfo* kind = FindBlockKind(id);
+  return kind && kind->fixed;
+}
+
 }  // namespace gw

@@ -9,5 +9,7 @@ namespace gw {
 std::span<const BlockKindInfo* const> BlockKinds();
 // The kind with the id; nothing for an id no kind has (such a block is plain ground).
 const BlockKindInfo* FindBlockKind(int id);
+// Whether a block of that id is fixed ground (BlockKindInfo::fixed); false for an id no kind has.
+bool IsFixedBlock(int id);
 
 }  // namespace gw

@@ -55,7 +55,7 @@ constexpr Assign kDefaults[] = {{"ROOP_TIME", 13}, {"OPTION_1", 99}};
 
 const BlockKindInfo& BeltBlockKind() {
   static const Belt behaviour;
-  static const BlockKindInfo info{BlockTypeId::CONVEYOR_BELT, "belt", {kWords, kDefaults}, behaviour};
+  static const BlockKindInfo info{BlockTypeId::CONVEYOR_BELT, "belt", {kWords, kDefaults}, behaviour, true};
   return info;
 }
 

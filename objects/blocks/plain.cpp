@@ -6,7 +6,7 @@ namespace gw {
 
 const BlockKindInfo& PlainBlockKind() {
   static const BlockKind behaviour;
-  static const BlockKindInfo info{BlockTypeId::NORMAL, "block", {}, behaviour};
+  static const BlockKindInfo info{BlockTypeId::NORMAL, "block", {}, behaviour, true};
   return info;
 }
 

@@ -28,7 +28,7 @@ constexpr LegendWord kWords[] = {LegendWord::Number("picture", "OPTION_1", kPict
 
 const BlockKindInfo& SpecialBlockKind() {
   static const Special behaviour;
-  static const BlockKindInfo info{BlockTypeId::SPECIAL, "special", {kWords, {}}, behaviour};
+  static const BlockKindInfo info{BlockTypeId::SPECIAL, "special", {kWords, {}}, behaviour, true};
   return info;
 }
 

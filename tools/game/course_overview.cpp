@@ -3,7 +3,9 @@
 #include <set>
 #include <sstream>
 
+#include "objects/block_registry.h"
 #include "objects/block_type_id.h"
+#include "objects/monster_registry.h"
 #include "tools/game/slack_gates.h"
 #include "tools/game/stage_inputs.h"
 #include "stage/room_code.h"
@@ -17,16 +19,16 @@ class KindReader : public RoomRecordVisitor {
  public:
   std::set<std::string> kinds;
   void OnBlock(const BlockRecord& r, const RoomRecordPlace&) override {
-    static const char* kNames[] = {"", "", "move", "rotate", "blink", "lift", "belt", "special", "onoff"};
-    if (r.BLOCK_TYPE >= 2 && r.BLOCK_TYPE <= 8) kinds.insert(kNames[r.BLOCK_TYPE]);
+    // Plain ground is not a kind worth naming.
+    const BlockKindInfo* kind = FindBlockKind(r.BLOCK_TYPE);
+    if (kind && r.BLOCK_TYPE != BlockTypeId::NORMAL) kinds.insert(std::string(kind->word));
   }
   void OnNeedle(const NeedleRecord&, const RoomRecordPlace&) override { kinds.insert("needle"); }
   void OnTrapFlag(const TrapFlagRecord& r, const RoomRecordPlace&) override {
     if (!r.FLG1_GOAL) kinds.insert("checkpoint");
   }
   void OnMonster(const MonsterRecord& r, const RoomRecordPlace&) override {
-    static const char* kNames[] = {"", "bat", "cannon", "drill", "wisp", "missile"};
-    if (r.MONSTER_ID >= 1 && r.MONSTER_ID <= 5) kinds.insert(kNames[r.MONSTER_ID]);
+    if (const MonsterKindInfo* kind = FindMonsterKind(r.MONSTER_ID)) kinds.insert(std::string(kind->word));
   }
 };
 

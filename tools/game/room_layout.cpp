@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/block_registry.h"
 #include "objects/block_type_id.h"
 #include "stage/room_code.h"
 
@@ -21,8 +22,7 @@ class LayoutReader : public RoomRecordVisitor {
     const CellRect rect = Place({r.BASE_POS_X, r.BASE_POS_Y, r.WIDTH, r.HEIGHT}, p);
     if (p.role == RecordRole::ANCHOR) anchor = {r.BASE_POS_X, r.BASE_POS_Y, r.WIDTH, r.HEIGHT};
     if (r.FLG1_SKELETON) return;
-    const bool still = r.BLOCK_TYPE == BlockTypeId::NORMAL || r.BLOCK_TYPE == BlockTypeId::CONVEYOR_BELT ||
-                       r.BLOCK_TYPE == BlockTypeId::SPECIAL;
+    const bool still = IsFixedBlock(r.BLOCK_TYPE);
     if (still) layout.solids.push_back(rect);
     if (r.BLOCK_TYPE == BlockTypeId::LIFT) layout.lifts.push_back(rect);
     Paint(rect, still ? CellKind::SOLID : CellKind::MOVER);

@@ -5,7 +5,9 @@
 
 #include "engine/object.h"
 #include "objects/block.h"
+#include "objects/block_registry.h"
 #include "objects/monster_general.h"
+#include "objects/monster_id.h"
 #include "objects/unit_slime.h"
 #include "world/room_controll_data.h"
 #include "world/room_manager.h"
@@ -20,11 +22,26 @@ uint64_t Mix(uint64_t h, int64_t v) { return h ^ (static_cast<uint64_t>(v) + 0x9
 
 int Bucket(float v, float size) { return static_cast<int>(std::floor(v / size)); }
 
+// The monster's kind timer; a missile's phase as a number in the order of its cycle.
+float TimerOf(const MonsterGeneral& m) {
+  if (m.MONSTER_ID != MonsterId::MISSILE) return m.mTmpValue1;
+  using Phase = MonsterGeneral::MissilePhase;
+  switch (m.mMissilePhase) {
+    case Phase::RELOAD: return 0.0f;
+    case Phase::FIRST_WAIT: return 0.5f;
+    case Phase::WAIT: return 1.5f;
+    case Phase::BORN: return 2.5f;
+    case Phase::FLY: return 3.5f;
+    case Phase::BOM_END: return 4.3f;
+    case Phase::BOM_RELEASE: return 4.8f;
+  }
+  return 0.0f;
+}
+
 // The moving things near the slime, coarsely: the phase of moving blocks, where monsters are.
 uint64_t MixNearbyMovers(uint64_t h, const RoomManager& room, float lx, float ly) {
   for (const Block* b : room.mListBlock) {
-    const int type = b->BLOCK_TYPE;
-    if (type == BlockTypeId::NORMAL || type == BlockTypeId::SPECIAL || type == BlockTypeId::CONVEYOR_BELT) continue;
+    if (IsFixedBlock(b->BLOCK_TYPE)) continue;
     if (b->mTotalRoopTime <= 0) continue;
     const float dx = static_cast<float>(b->BASE_POS_X) - lx, dy = static_cast<float>(b->BASE_POS_Y) - ly;
     if (dx * dx + dy * dy > 64.0f) continue;
@@ -37,7 +54,7 @@ uint64_t MixNearbyMovers(uint64_t h, const RoomManager& room, float lx, float ly
     h = Mix(h, Bucket(mp.x, 1.0f));
     h = Mix(h, Bucket(mp.y, 1.0f));
     h = Mix(h, m->mLeftFlg ? 1 : 0);
-    h = Mix(h, Bucket(m->mTmpValue1, 0.25f));
+    h = Mix(h, Bucket(TimerOf(*m), 0.25f));
   }
   return h;
 }

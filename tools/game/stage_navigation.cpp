@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <deque>
 
+#include "objects/block_registry.h"
 #include "objects/block_type_id.h"
+#include "objects/monster_id.h"
 #include "stage/room_code.h"
 
 namespace gw {
@@ -13,7 +15,7 @@ namespace {
 constexpr int kRoomW = 14, kRoomH = 15;
 
 bool IsStaticSolid(int type) {
-  return type == BlockTypeId::NORMAL || type == BlockTypeId::CONVEYOR_BELT || type == BlockTypeId::SPECIAL;
+  return IsFixedBlock(type);
 }
 
 // Marks the cells of one room that never change: solid blocks that stay put, needles on them
@@ -58,7 +60,7 @@ class NavRoomReader : public RoomRecordVisitor {
   void OnMonster(const MonsterRecord& r, const RoomRecordPlace& p) override {
     if (p.role == RecordRole::ANCHOR) anchorStatic = false;
     // A wisp carries a slime between its two spots, through whatever lies between.
-    if (r.MONSTER_ID == 4) {
+    if (r.MONSTER_ID == MonsterId::WISP) {
       const auto [x, y] = Place(r.BASE_POS_X, r.BASE_POS_Y, p);
       const int dx = r.MOVE_RANGE_RIGHT - r.MOVE_RANGE_LEFT, dy = r.MOVE_RANGE_TOP - r.MOVE_RANGE_BOTTOM;
       links.push_back({{ax * kRoomW + x, ay * kRoomH + y}, {ax * kRoomW + x + dx, ay * kRoomH + y + dy}});

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "objects/block_type_id.h"
 #include "stage/record_fields.h"
 #include "stage/room_code.h"
 #include "stage/stage_data.h"
@@ -23,8 +24,6 @@ Base NeedleBase(int sprite) {
     default: return Base::NONE;
   }
 }
-
-constexpr int kBeltBlockType = 6;
 
 // One object of a room once the grid is read.
 struct Obj {
@@ -234,7 +233,7 @@ void RoomCompiler::Check() {
                                At(mStarts[0].x, mStarts[0].y) + " (line " + std::to_string(mStarts[0].line) + ")");
   }
   for (const Obj& b : mBlocks) {
-    if (b.entry->spec->id != kBeltBlockType || !b.entry->beltAxis) continue;
+    if (b.entry->spec->id != BlockTypeId::CONVEYOR_BELT || !b.entry->beltAxis) continue;
     const bool vertical = b.w < b.h;
     if (vertical != (b.entry->beltAxis == 2)) {
       Error(b.line, "belt " + Quote(std::string_view(&b.key, 1)) + " at " + At(b.x, b.y) + " is " +
