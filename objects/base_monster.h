@@ -19,7 +19,12 @@ class BaseMonster : public BaseObj {
 
   std::string CreateCode() { return SubCreateCode(); }
   // Set up from a monster record, or from the template's values when it is empty.
-  void InitMonster(std::string_view initCode) { SubInitMonster(initCode); }
+  // A pooled monster starts afresh whatever it last was: nobody inside it.
+  void InitMonster(std::string_view initCode) {
+    mParasiteFlg = false;
+    mParasiteInputDir = Direction::ZERO;
+    SubInitMonster(initCode);
+  }
   // Every frame of the room, parasitised or not.
   void UpdateMonster(float deltaTime) { SubUpdateMonster(deltaTime, mParasiteFlg); }
   // Every frame the slime is inside (except the one in which jump is pressed).

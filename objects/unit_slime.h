@@ -53,6 +53,10 @@ class UnitSlime : public engine::ComponentOf<UnitSlime, BaseObj>, public SlimeCo
   CollideChecker* COL_CHK_BOTTOM_R = nullptr;
   BaseMonster* mParasiteMonster = nullptr;
   SlimeStatusData mStatus;
+
+  // Lets go of a monster it is inside, without an escape jump: the rooms are about to hand
+  // their objects back to the pools.
+  void LeaveParasite() { FinishParasite(true); }
   Direction::ID mLandDir = Direction::BOTTOM;
   bool mDeathFlg = false;
   bool mLeftFlg = false;

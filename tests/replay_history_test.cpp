@@ -12,7 +12,10 @@
 #include "engine/object.h"
 #include "objects/unit_slime.h"
 #include "tools/game/play_harness.h"
+#include "objects/monster_general.h"
 #include "world/room_controll_data.h"
+#include "world/room_manager.h"
+#include "world/stage_source.h"
 #include "world/world_manager.h"
 
 namespace {
@@ -110,6 +113,53 @@ TEST(ReplayHistory, EverySolutionPlaysTheSameFramesWhateverWasPlayedBefore) {
   // Every stage again, now after every other stage was played in this scene.
   for (size_t i = 0; i < shipped.size(); ++i)
     ExpectSame(fresh[i], Play(shared, shipped[i]), shipped[i].label + " after every other stage");
+}
+
+// Starting a stage again after the slime went from one monster straight into another (the first
+// keeps counting as taken until its room is built anew) or while it is inside one: the rooms are
+// rebuilt from the pools, and every monster must start as in a fresh scene.
+TEST(ReplayHistory, MonstersStartAfreshWhateverTheSlimeDidInsideThemBefore) {
+  std::string text = "title Bats\nrooms 1 1\nstart 0 0\nroom 0 0\n##############\n";
+  for (int i = 0; i < 8; ++i) text += "#............#\n";
+  text += "#.......B....#\n#............#\n#....B.......#\n#............#\n#S..........K#\n##############\n";
+  gw::StageSourceResult compiled = gw::CompileStageSource(text);
+  ASSERT_TRUE(compiled.source) << (compiled.errors.empty() ? "" : compiled.errors.front().message);
+  const gw::StageData stage = compiled.source->stage;
+  auto roomMonsters = [](gw::PlayHarness& play) { return play.World().GetRoomControllData().GetCurrentRoom()->mListMnsGeneral; };
+  auto monsters = [&](gw::PlayHarness& play) {
+    std::vector<float> at;
+    for (gw::MonsterGeneral* m : roomMonsters(play)) {
+      const engine::Vec2 p = m->GetObject().GetWorldPosition();
+      at.insert(at.end(), {p.x, p.y, m->IsParasited() ? 1.0f : 0.0f, m->mTmpValue1, m->mTmpValue2,
+                           static_cast<float>(m->mPicIndex)});
+    }
+    return at;
+  };
+  auto idle = [&](gw::PlayHarness& play) {
+    std::vector<std::vector<float>> frames;
+    for (int i = 0; i < 240; ++i) play.Step(gw::KEY_NONE), frames.push_back(monsters(play));
+    return frames;
+  };
+  gw::PlayHarness fresh;
+  fresh.Start(gw::CategoryId::SHORT, 1, stage);
+  const auto want = idle(fresh);
+
+  gw::PlayHarness again;
+  again.Start(gw::CategoryId::SHORT, 1, stage);
+  again.Run(gw::InputTrack(60, gw::KEY_NONE));
+  // Into the first bat, then straight into the second: the first stays taken.
+  const auto bats = roomMonsters(again);
+  ASSERT_EQ(bats.size(), 3u);
+  again.Slime().HitMonster(*bats[0]);
+  again.Slime().HitMonster(*bats[1]);
+  ASSERT_TRUE(bats[0]->IsParasited());
+  ASSERT_EQ(again.Slime().mParasiteMonster, bats[1]);
+  // The pools hand their objects round from start to start: every one of them comes back.
+  for (int start = 0; start < 8; ++start) {
+    again.Restart();
+    for (gw::MonsterGeneral* m : roomMonsters(again)) EXPECT_FALSE(m->IsParasited()) << "start " << start;
+  }
+  EXPECT_EQ(idle(again), want);
 }
 
 }  // namespace

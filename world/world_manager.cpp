@@ -114,6 +114,7 @@ void WorldManager::DoSpawn(bool warp) {
   const int ax = warp ? mWarpAreaX : mRespawnAreaX, ay = warp ? mWarpAreaY : mRespawnAreaY;
   int px = warp ? mWarpPosX : mRespawnPosX, py = warp ? mWarpPosY : mRespawnPosY;
   // Off any block or monster first: the rooms are about to hand their objects back to the pools.
+  if (UNIT_SLIME) UNIT_SLIME->LeaveParasite();
   if (UNIT_SLIME && GetWorldObject()) UNIT_SLIME->GetObject().SetParent(GetWorldObject(), true);
   mRoomControllData->WarpArea(*STAGE_DATA, ax, ay);
   RoomManager* centre = mRoomControllData->GetCurrentRoom();
