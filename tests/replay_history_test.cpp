@@ -15,7 +15,7 @@
 #include "objects/monster_general.h"
 #include "world/room_controll_data.h"
 #include "world/room_manager.h"
-#include "world/stage_source.h"
+#include "tools/game/stage_source.h"
 #include "world/world_manager.h"
 
 namespace {
