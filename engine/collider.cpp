@@ -1,6 +1,7 @@
 #include "engine/collider.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -38,6 +39,8 @@ void Collider::OnDisable() {
 }
 
 Rect Collider::WorldBounds() const {
+  const uint64_t stamp = GetObject().TransformStamp();
+  if (stamp == mBoundsStamp && std::memcmp(&mBoundsBox, &mBox, sizeof mBox) == 0) return mBounds;
   const Affine m = GetObject().WorldMatrix();
   const Vec2 p[4] = {m.Apply({mBox.x, mBox.y}), m.Apply({mBox.x + mBox.w, mBox.y}),
                      m.Apply({mBox.x, mBox.y + mBox.h}), m.Apply({mBox.x + mBox.w, mBox.y + mBox.h})};
@@ -48,7 +51,10 @@ Rect Collider::WorldBounds() const {
     y0 = std::min(y0, q.y);
     y1 = std::max(y1, q.y);
   }
-  return {x0, y0, x1 - x0, y1 - y0};
+  mBounds = {x0, y0, x1 - x0, y1 - y0};
+  mBoundsBox = mBox;
+  mBoundsStamp = stamp;
+  return mBounds;
 }
 
 }  // namespace engine

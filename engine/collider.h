@@ -29,7 +29,8 @@ class Collider : public ComponentOf<Collider> {
   void SetBox(Rect box) { mBox = box; }
   bool IsDetector() const { return mDetector; }
 
-  // The box in world space (the bounding rectangle of its transformed corners).
+  // The box in world space (the bounding rectangle of its transformed corners), kept until the
+  // box or its object's transform changes.
   Rect WorldBounds() const;
 
   // Where the box stands in the order of the trigger step's reports: boxes are tested and
@@ -48,6 +49,9 @@ class Collider : public ComponentOf<Collider> {
   friend class SceneSnapshot;
   Rect mBox{0, 0, 1, 1};
   bool mDetector = false;
+  mutable Rect mBounds{};
+  mutable Rect mBoundsBox{};
+  mutable uint64_t mBoundsStamp = 0;  // the object's TransformStamp when mBounds was made
   static uint64_t NextOrder();
   bool ReportsBefore(const Collider& o) const {
     return mReportKey != o.mReportKey ? mReportKey < o.mReportKey : mOrder < o.mOrder;

@@ -131,6 +131,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     mScene.RemoveRoot(this);
   }
   mParent = parent;
+  Moved();
   if (parent) parent->mChildren.push_back(this);
   else mScene.AddRoot(this);
   if (keepWorld) {
@@ -142,6 +143,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     mEuler.z = euler.z;
     mScale.x = scale.x;
     mScale.y = scale.y;
+    Moved();
   }
   RefreshHierarchyActive(parent ? parent->mActiveInHierarchy : true);
 }
@@ -168,9 +170,21 @@ Object* Object::FindChild(const std::string& name) const {
 
 Affine Object::LocalMatrix() const { return Affine::FromTRS(mPos.x, mPos.y, mEuler.z, mScale.x, mScale.y); }
 
+uint64_t Object::TransformStamp() const {
+  uint64_t stamp = mMoveStamp;
+  for (const Object* p = mParent; p; p = p->mParent) stamp = std::max(stamp, p->mMoveStamp);
+  return stamp;
+}
+
 Affine Object::WorldMatrix() const {
+  const uint64_t stamp = TransformStamp();
+  if (stamp == mWorldStamp) return mWorld;
+  // Composed from the top of the chain down in the same order as always, so a cached
+  // transform has the same bits as a fresh one.
   Affine m = LocalMatrix();
   for (const Object* p = mParent; p; p = p->mParent) m = p->LocalMatrix() * m;
+  mWorld = m;
+  mWorldStamp = stamp;
   return m;
 }
 
@@ -181,8 +195,7 @@ Vec2 Object::GetWorldPosition() const {
 
 void Object::SetWorldPosition(Vec2 p) {
   const Vec2 local = mParent ? mParent->WorldMatrix().Inverse().Apply(p) : p;
-  mPos.x = local.x;
-  mPos.y = local.y;
+  Change(mPos, {local.x, local.y, mPos.z});
 }
 
 }  // namespace engine

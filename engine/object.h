@@ -1,6 +1,8 @@
 #pragma once
 // An object of the scene graph: name, tag, active flag, ordered children, a local transform
 // (position, rotation, scale) composed into world space, and its components.
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,14 +43,18 @@ class Object {
 
   // Local transform (in the parent's frame).
   const Vec3& GetLocalPosition() const { return mPos; }
-  void SetLocalPosition(const Vec3& p) { mPos = p; }
+  void SetLocalPosition(const Vec3& p) { Change(mPos, p); }
   const Vec3& GetLocalEuler() const { return mEuler; }
-  void SetLocalEuler(const Vec3& e) { mEuler = e; }
+  void SetLocalEuler(const Vec3& e) { Change(mEuler, e); }
   const Vec3& GetLocalScale() const { return mScale; }
-  void SetLocalScale(const Vec3& s) { mScale = s; }
+  void SetLocalScale(const Vec3& s) { Change(mScale, s); }
 
   Affine LocalMatrix() const;
+  // Kept from the last time it was asked for until this object or one of its parents moves.
   Affine WorldMatrix() const;
+  // Changes whenever this object's world transform may have changed: the newest move stamp of
+  // it and its parents (every move takes a stamp newer than all before it).
+  uint64_t TransformStamp() const;
   Vec2 GetWorldPosition() const;
   void SetWorldPosition(Vec2 p);
 
@@ -89,6 +95,15 @@ class Object {
   void RefreshHierarchyActive(bool parentActive);
   void Activate();
   void Deactivate();
+  // A transform part takes a new value only when its bits differ, so that setting the same
+  // position every frame keeps the cached world transforms below it.
+  void Change(Vec3& part, const Vec3& v) {
+    if (std::memcmp(&part, &v, sizeof v) == 0) return;
+    part = v;
+    Moved();
+  }
+  void Moved() { mMoveStamp = ++sMoves; }
+  static inline uint64_t sMoves = 0;
 
   Scene& mScene;
   std::string mName;
@@ -103,6 +118,9 @@ class Object {
   Vec3 mPos{};
   Vec3 mEuler{};
   Vec3 mScale{1, 1, 1};
+  uint64_t mMoveStamp = ++sMoves;
+  mutable uint64_t mWorldStamp = 0;  // the TransformStamp mWorld was made at
+  mutable Affine mWorld;
   std::vector<std::unique_ptr<Component>> mComponents;
   mutable std::shared_ptr<const int> mLife;
 };

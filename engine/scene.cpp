@@ -1,6 +1,8 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -13,9 +15,6 @@ std::map<std::string, Scene::Builder>& Builders() {
   return builders;
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 }  // namespace
 
 Scene::Scene() = default;
@@ -37,6 +36,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
   o->mSerial = ++mCreatedObjects;
   if (parent) {
     o->mParent = parent;
+    o->Moved();
     parent->mChildren.push_back(o);
     o->RefreshHierarchyActive(parent->mActiveInHierarchy);
   } else {
@@ -92,6 +92,7 @@ void Scene::Destroy(Object* object) {
     auto& sib = object->mParent->mChildren;
     sib.erase(std::find(sib.begin(), sib.end(), object));
     object->mParent = nullptr;
+    object->Moved();
   } else {
     RemoveRoot(object);
   }
@@ -133,6 +134,7 @@ void Scene::OnComponentEnabled(Component* c) {
     c->mQueuedForStart = true;
     mStartQueue.push_back(c);
   }
+  mStartQueueStirred = true;
   if (c->mWantsUpdate && std::find(mUpdaters.begin(), mUpdaters.end(), c) == mUpdaters.end()) mUpdaters.push_back(c);
 }
 
@@ -145,6 +147,20 @@ void Scene::OnComponentDestroyed(Component* c) {
 
 void Scene::UpdateComponents(float deltaTime) {
   // Start hooks run before the first Update of each component, in the order they were enabled.
+  // A component waits in the queue while its object is switched off (pooled objects wait there
+  // for good). Only an enabling can make one of them ready, so when nothing was enabled since
+  // the last pass the queue is left alone.
+  if (mStartQueueStirred) RunStartQueue();
+  const size_t n = mUpdaters.size();
+  for (size_t i = 0; i < n && i < mUpdaters.size(); ++i) {
+    Component* c = mUpdaters[i];
+    if (!c || !c->mStarted || !c->IsActiveAndEnabled()) continue;
+    c->Update(deltaTime);
+  }
+}
+
+void Scene::RunStartQueue() {
+  mStartQueueStirred = false;
   for (size_t i = 0; i < mStartQueue.size(); ++i) {
     Component* c = mStartQueue[i];
     if (!c || c->mStarted) continue;
@@ -155,12 +171,6 @@ void Scene::UpdateComponents(float deltaTime) {
   mStartQueue.erase(std::remove_if(mStartQueue.begin(), mStartQueue.end(),
                                    [](Component* c) { return !c || c->mStarted; }),
                     mStartQueue.end());
-  const size_t n = mUpdaters.size();
-  for (size_t i = 0; i < n && i < mUpdaters.size(); ++i) {
-    Component* c = mUpdaters[i];
-    if (!c || !c->mStarted || !c->IsActiveAndEnabled()) continue;
-    c->Update(deltaTime);
-  }
 }
 
 // The list stays in report order, so the trigger step's reports are a function of the boxes'
@@ -202,22 +212,62 @@ void Scene::DropContacts(Collider* c, bool notifyOthers) {
 }
 
 void Scene::RunTriggerStep() {
-  // Snapshot the bounds of every active box once.
-  struct Entry {
-    Collider* c;
-    Rect r;
+  // The edges of every active box, taken once: detectors as they come, the other boxes side by
+  // side in columns so that one detector is tested against all of them in a straight run.
+  // Right and top edges are x + w and y + h, exactly as the overlap test has always summed them.
+  struct Edges {
+    float x0, x1, y0, y1;
   };
-  static thread_local std::vector<Entry> detectors, others;
+  static thread_local std::vector<Collider*> detectors, others;
+  static thread_local std::vector<Edges> detectorEdges;
+  static thread_local std::vector<float> ox0, ox1, oy0, oy1;
+  static thread_local std::vector<unsigned char> hits;
   detectors.clear();
+  detectorEdges.clear();
   others.clear();
+  ox0.clear();
+  ox1.clear();
+  oy0.clear();
+  oy1.clear();
   for (Collider* c : mColliders) {
     if (!c->IsActiveAndEnabled()) continue;
-    (c->mDetector ? detectors : others).push_back({c, c->WorldBounds()});
+    const Rect r = c->WorldBounds();
+    if (c->mDetector) {
+      detectors.push_back(c);
+      detectorEdges.push_back({r.x, r.x + r.w, r.y, r.y + r.h});
+    } else {
+      others.push_back(c);
+      ox0.push_back(r.x);
+      ox1.push_back(r.x + r.w);
+      oy0.push_back(r.y);
+      oy1.push_back(r.y + r.h);
+    }
   }
   mContactsNext.clear();
-  for (const Entry& d : detectors)
-    for (const Entry& o : others)
-      if (Overlaps(d.r, o.r)) mContactsNext.push_back({d.c, o.c});
+  const size_t count = others.size();
+  hits.resize(count);
+  const float* left = ox0.data();
+  const float* right = ox1.data();
+  const float* bottom = oy0.data();
+  const float* top = oy1.data();
+  unsigned char* hit = hits.data();
+  for (size_t d = 0; d < detectors.size(); ++d) {
+    const Edges e = detectorEdges[d];
+    unsigned any = 0;
+    for (size_t j = 0; j < count; ++j) {
+      hit[j] = (e.x0 < right[j]) & (left[j] < e.x1) & (e.y0 < top[j]) & (bottom[j] < e.y1);
+      any |= hit[j];
+    }
+    if (!any) continue;
+    // Most boxes are missed: skip them eight at a time.
+    for (size_t j = 0; j < count; j += 8) {
+      uint64_t eight = 0;
+      std::memcpy(&eight, hit + j, std::min<size_t>(8, count - j));
+      if (!eight) continue;
+      for (size_t k = j; k < std::min(j + 8, count); ++k)
+        if (hit[k]) mContactsNext.push_back({detectors[d], others[k]});
+    }
+  }
 
   auto same = [](const Contact& a, const Contact& b) { return a.detector == b.detector && a.other == b.other; };
   auto dispatch = [](Collider& target, Collider& partner, int kind) {

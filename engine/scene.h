@@ -84,6 +84,8 @@ class Scene {
   std::vector<Object*> mRoots;
   std::vector<Component*> mUpdaters;
   std::vector<Component*> mStartQueue;
+  bool mStartQueueStirred = false;  // a component was enabled since the queue's last pass
+  void RunStartQueue();
   std::vector<Object*> mDestroyQueue;
   std::vector<Collider*> mColliders;
   std::vector<Camera*> mCameras;

@@ -240,6 +240,7 @@ void SceneSnapshot::RestoreObjects() const {
     o.mPos = s.pos;
     o.mEuler = s.euler;
     o.mScale = s.scale;
+    o.Moved();
     for (size_t c = 0; c < s.componentCount; ++c) {
       const ComponentState& cs = mComponents[s.firstComponent + c];
       Component& live = *cs.live;
@@ -259,6 +260,7 @@ void SceneSnapshot::RestoreLists(Scene& scene) const {
   PutBack(scene.mRoots, l.roots, l.keptRoots);
   PutBack(scene.mUpdaters, l.updaters, l.keptUpdaters);
   PutBack(scene.mStartQueue, l.startQueue, l.keptStartQueue);
+  scene.mStartQueueStirred = true;  // the objects' switches were put back behind its back
   PutBack(scene.mColliders, l.colliders, l.keptColliders);
   PutBack(scene.mCameras, l.cameras, l.keptCameras);
   PutBack(scene.mContacts, l.contacts, l.keptContacts);
