@@ -145,6 +145,8 @@ class LocalAdsOverlay : public engine::ComponentOf<LocalAdsOverlay> {
   engine::UiImage* mVideoBar = nullptr;
   engine::UiImage* mVideoSlime = nullptr;
   float mVideoClock = 0;
+  int mVideoSecondsShown = -1;  // the countdown's number as shown (0: granted)
+  LocalAds::BannerSlot mSlot;
 };
 
 namespace {
@@ -283,7 +285,8 @@ void LocalAdsOverlay::TakeBackKey() {
 
 void LocalAdsOverlay::Sync() {
   LocalAds& ads = LocalAds::Instance();
-  LocalAds::BannerSlot slot;
+  // The slot is kept from frame to frame, so that copying its unit name reuses its room.
+  LocalAds::BannerSlot& slot = mSlot;
   const bool banner = ads.GetShownBanner(slot);
   mBanner->SetActive(banner);
   if (banner) {
@@ -306,18 +309,25 @@ void LocalAdsOverlay::Sync() {
     else if (events.GetFocus() == mVideoClose || events.GetFocus() == mInterstitialClose) events.ClearFocus();
   }
   mCardShown = inter || video;
+  if (!video) mVideoSecondsShown = -1;
   if (video) {
     const float left = ads.GetVideoTimeLeft();
     mVideoClock = LocalAds::VIDEO_TIME - left;
     if (left > 0) {
-      mVideoCountdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
-      mVideoCaption->text = "Watch to the end for the reward";
+      // The texts change once a second, not every frame.
+      const int seconds = static_cast<int>(std::ceil(left));
+      if (seconds != mVideoSecondsShown) {
+        mVideoSecondsShown = seconds;
+        mVideoCountdown->text = "Reward in " + std::to_string(seconds) + " s";
+        mVideoCaption->text = "Watch to the end for the reward";
+      }
       // The slime hops while the video runs.
       const float phase = std::fmod(mVideoClock, 0.8f) / 0.8f;
       const float hop = std::sin(phase * 3.14159265f);
       mVideoSlime->GetObject().SetLocalPosition({0, -25 + 18 * hop, 0});
       mVideoSlime->sprite = SlimeSprite(hop > 0.15f ? (phase < 0.5f ? 11 : 13) : 8);
-    } else {
+    } else if (mVideoSecondsShown != 0) {
+      mVideoSecondsShown = 0;
       mVideoCountdown->text = "Reward granted";
       mVideoCaption->text = "Thank you for watching!";
       mVideoSlime->GetObject().SetLocalPosition({0, -25, 0});
@@ -389,7 +399,10 @@ void LocalAds::CloseVideo() {
 bool LocalAds::GetShownBanner(BannerSlot& out) const {
   for (auto it = mBanners.rbegin(); it != mBanners.rend(); ++it) {
     if ((*it)->IsOnScreen()) {
-      out = {(*it)->mSize, (*it)->mPosition, (*it)->mUnitId};
+      // Member by member: the name is copied into the room `out` already has.
+      out.size = (*it)->mSize;
+      out.position = (*it)->mPosition;
+      out.unitId = (*it)->mUnitId;
       return true;
     }
   }

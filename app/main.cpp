@@ -281,6 +281,30 @@ int RunHeadless(const Options& o) {
   return 0;
 }
 
+// With GOOPWELL_FRAME_LOG set, the window run appends "frames seconds" to that file about once
+// a second, for measuring frame rates from outside (scripts/window_cpu.py).
+class FrameLog {
+ public:
+  explicit FrameLog(const char* path) : mFile(path && *path ? std::fopen(path, "w") : nullptr) {}
+  ~FrameLog() {
+    if (mFile) std::fclose(mFile);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  void Note(double now) {
+    ++mFrames;
+    if (!mFile || now < mNext) return;
+    std::fprintf(mFile, "%ld %.4f\n", mFrames, now);
+    std::fflush(mFile);
+    mNext = now + 1.0;
+  }
+
+ private:
+  std::FILE* mFile;
+  long mFrames = 0;
+  double mNext = 0;
+};
+
 int RunWindow(const Options& o) {
   gw::GameSettings::Instance().Load(engine::UserDataDir());
   engine::sdl::WindowConfig window;
@@ -294,7 +318,9 @@ int RunWindow(const Options& o) {
   gw::ApplySavedWindowMode(*platform);
   engine::App app(*platform);
   app.Start(o.sampleScene ? gw::kSampleScene : gw::kPreTitleScene);
+  FrameLog frames(std::getenv("GOOPWELL_FRAME_LOG"));
   while (app.AdvanceFrame(platform->WaitForNextFrame(app.GetTargetFrameRate()))) {
+    frames.Note(platform->Now());
   }
   app.Shutdown();
   return 0;

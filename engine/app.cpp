@@ -123,7 +123,7 @@ void App::DrawSplash(DrawList& list) const {
   list.cmds.push_back(bg);
   DrawCmd t;
   t.kind = DrawCmd::Kind::Text;
-  t.text = GetEngineConfig().splashText;
+  list.SetText(t, GetEngineConfig().splashText);
   t.color = {0.95f, 0.95f, 0.95f, 1};
   t.linePx = list.height / 24.0f;
   t.w = list.width;

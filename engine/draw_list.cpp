@@ -88,11 +88,18 @@ void EmitSliced(const Affine& base, float screenH, const Sprite& sprite, int bor
   }
 }
 
-void CollectSprites(const Object* o, std::vector<const SpriteRenderer*>& out) {
+void CollectSprites(const Object* o, std::vector<DrawList::SortedSprite>& out) {
   if (!o->IsActiveInHierarchy() || o->GetComponent<Canvas>()) return;
   for (auto& comp : o->GetComponents())
-    if (auto* r = dynamic_cast<const SpriteRenderer*>(comp.get())) out.push_back(r);
+    if (auto* r = dynamic_cast<const SpriteRenderer*>(comp.get()))
+      out.push_back({r->sortingOrder, static_cast<int>(out.size()), r});
   for (const Object* child : o->GetChildren()) CollectSprites(child, out);
+}
+
+// By order, ties kept in the order collected (a stable sort that needs no buffer).
+template <class T>
+void SortByOrder(std::vector<T>& v) {
+  std::sort(v.begin(), v.end(), [](const T& a, const T& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
 }
 
 void DrawUi(const Object* o, const Affine& canvasToScreen, float screenH, DrawList& out) {
@@ -125,7 +132,7 @@ void DrawUi(const Object* o, const Affine& canvasToScreen, float screenH, DrawLi
       DrawCmd c;
       c.kind = DrawCmd::Kind::Text;
       c.color = col;
-      c.text = txt->text;
+      out.SetText(c, txt->text);
       // The box is kept at the unstretched size; the stretch is applied about its centre.
       const Vec2 centre = m.Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
       const float base = std::max(sx, sy);
@@ -138,7 +145,7 @@ void DrawUi(const Object* o, const Affine& canvasToScreen, float screenH, DrawLi
       c.scaleX = sx / base;
       c.scaleY = sy / base;
       c.align = txt->align == UiText::Align::Left ? 0 : txt->align == UiText::Align::Right ? 2 : 1;
-      out.cmds.push_back(std::move(c));
+      out.cmds.push_back(c);
     }
   }
   for (const Object* child : o->GetChildren()) DrawUi(child, canvasToScreen, screenH, out);
@@ -154,11 +161,11 @@ void DrawUi(const Object* o, const Affine& canvasToScreen, float screenH, DrawLi
 void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
   out.width = screen.x;
   out.height = screen.y;
-  out.cmds.clear();
-  std::vector<const SpriteRenderer*> sprites;
+  out.Clear();
+  std::vector<DrawList::SortedSprite>& sprites = out.sprites;
+  sprites.clear();
   for (const Object* root : scene.GetRoots()) CollectSprites(root, sprites);
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  SortByOrder(sprites);
 
   for (const Camera* cam : scene.GetCameras()) {
     const Rect vp{cam->viewport.x * screen.x, cam->viewport.y * screen.y, cam->viewport.w * screen.x,
@@ -177,7 +184,8 @@ void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
       out.cmds.push_back(fill);
     }
     const Affine view = cam->WorldToScreenMatrix(screen);
-    for (const SpriteRenderer* r : sprites) {
+    for (const DrawList::SortedSprite& s : sprites) {
+      const SpriteRenderer* r = s.renderer;
       if (!(r->layer & cam->cullingMask) || !r->sprite) continue;
       const Affine base = view * r->GetObject().WorldMatrix();
       const float ox = -r->pivot.x * r->drawSize.x, oy = -r->pivot.y * r->drawSize.y;
@@ -200,13 +208,14 @@ void BuildDrawList(const Scene& scene, Vec2 screen, DrawList& out) {
     out.cmds.push_back(pop);
   }
 
-  std::vector<const Canvas*> canvases;
+  std::vector<DrawList::SortedCanvas>& canvases = out.canvases;
+  canvases.clear();
   for (const Object* root : scene.GetRoots())
     if (root->IsActiveInHierarchy())
-      if (auto* c = root->GetComponent<Canvas>()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const Canvas* c : canvases) {
+      if (auto* c = root->GetComponent<Canvas>()) canvases.push_back({c->sortingOrder, static_cast<int>(canvases.size()), c});
+  SortByOrder(canvases);
+  for (const DrawList::SortedCanvas& sc : canvases) {
+    const Canvas* c = sc.canvas;
     const Affine toScreen = c->CanvasToScreen(screen);
     for (const Object* child : c->GetObject().GetChildren()) DrawUi(child, toScreen, screen.y, out);
   }

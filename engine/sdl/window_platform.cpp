@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -211,8 +213,15 @@ void WindowPlatform::PollInput(InputState& state, bool& quit) {
           mPad.fill(false);
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        mMustRedraw = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowedSize();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          mMustRedraw = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mPauseChange = 1;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mPauseChange = 0;
         break;
@@ -251,10 +260,17 @@ void WindowPlatform::PollInput(InputState& state, bool& quit) {
 }
 
 void WindowPlatform::Present(const DrawList& list) {
+  // A frame that would draw exactly what the window shows is not drawn again: a slime standing
+  // still in a quiet room costs no drawing at all. The window is redrawn when the system asks.
+  const SDL_Rect target = ScreenRect();
+  if (!mMustRedraw && SDL_RectEquals(&target, &mShownTarget) && list.SameAs(mShown)) return;
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
-  mDrawer->Execute(list, ScreenRect());
+  mDrawer->Execute(list, target);
   SDL_RenderPresent(mRenderer);
+  mShown.CopyFrom(list);
+  mShownTarget = target;
+  mMustRedraw = false;
 }
 
 bool WindowPlatform::WriteScreenshot(const DrawList& list, const std::string& file) {
@@ -293,13 +309,15 @@ double WindowPlatform::Now() const {
 float WindowPlatform::WaitForNextFrame(int targetFps) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   if (targetFps > 0) {
+    // Frames are due on a fixed beat; the thread sleeps until the next one is due (the
+    // system's sleep may run a fraction of a millisecond over, and the beat takes it back on
+    // the next frame). A frame that ran late starts the beat again from now.
     const double frame = 1.0 / targetFps;
-    while (true) {
-      const double elapsed = (SDL_GetPerformanceCounter() - mLastFrame) / freq;
-      if (elapsed >= frame - 0.0005) break;
-      const double left = frame - elapsed;
-      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    }
+    const double now = (SDL_GetPerformanceCounter() - mStart) / freq;
+    if (mDue <= 0 || now - mDue > frame) mDue = now;
+    mDue += frame;
+    const double left = mDue - now;
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
   }
   const Uint64 now = SDL_GetPerformanceCounter();
   const float dt = static_cast<float>((now - mLastFrame) / freq);

@@ -54,6 +54,9 @@ class WindowPlatform : public Platform {
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   std::unique_ptr<Drawer> mDrawer;
+  DrawList mShown;  // what the window shows now
+  SDL_Rect mShownTarget{0, 0, 0, 0};
+  bool mMustRedraw = true;
   std::unique_ptr<MixerAudio> mAudio;
   FingerTracker mFingers;
   InputState* mState = nullptr;
@@ -65,6 +68,7 @@ class WindowPlatform : public Platform {
   SDL_GameController* mController = nullptr;
   Uint64 mStart = 0;
   Uint64 mLastFrame = 0;
+  double mDue = 0;  // when the next frame is due, seconds since the window opened
   int mPauseChange = -1;
   bool mFullscreen = false;
   int mWindowedW = 0, mWindowedH = 0;

@@ -27,7 +27,7 @@ struct Plot {
     engine::DrawCmd d;
     d.kind = engine::DrawCmd::Kind::Text;
     d.color = c;
-    d.text = s;
+    list.SetText(d, s);
     d.x = x, d.y = y, d.w = w, d.h = 16;
     d.linePx = 12;
     d.align = align;

@@ -1,12 +1,14 @@
-// The play copied and put back in memory (world/play_snapshot.h), on Long 1 half way through
-// its shipped solution: the cost of a take and of a restore into warm buffers, beside the cost
-// of one frame of the same play.
+// Long 1 half way through its shipped solution, a busy room: the play copied and put back in
+// memory (world/play_snapshot.h) into warm buffers, one frame of the play, the trigger step
+// alone and the frame's draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "alloc_counter.h"
 #include "engine/app.h"
+#include "engine/draw_list.h"
 #include "engine/scene.h"
 #include "core/scene_names.h"
 #include "tools/game/play_harness.h"
@@ -72,5 +74,29 @@ void BM_HarnessFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HarnessFrame);
+
+}  // namespace
+
+namespace {
+
+void BM_TriggerStep(benchmark::State& state) {
+  LongOneHalfWay run;
+  engine::Scene& scene = run.play.GetApp().GetScene();
+  for (auto _ : state) scene.RunTriggerStep();
+}
+BENCHMARK(BM_TriggerStep);
+
+void BM_DrawListBuild(benchmark::State& state) {
+  LongOneHalfWay run;
+  engine::App& app = run.play.GetApp();
+  engine::DrawList list;
+  engine::BuildDrawList(app.GetScene(), app.ScreenSize(), list);
+  const long allocs = gwtest::AllocCounter::Measure([&] {
+    for (auto _ : state) engine::BuildDrawList(app.GetScene(), app.ScreenSize(), list);
+  });
+  state.counters["commands"] = static_cast<double>(list.cmds.size());
+  state.counters["allocs_per_build"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawListBuild);
 
 }  // namespace
