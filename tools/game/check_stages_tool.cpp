@@ -43,6 +43,23 @@ struct StageCheck {
   }
 };
 
+// The stars a player can win today, course by course: a clear of a proved stage with every
+// star trap its solution holds, against the course's full count.
+void PrintStarsToWin(const std::vector<StageCheck>& checks, std::ostream& out) {
+  int won[CategoryId::NUM] = {};
+  for (const StageCheck& c : checks)
+    if (c.passed && c.proof && c.proof->outcome.goal) won[c.name.course] += 1 + c.proof->outcome.stars;
+  int all = 0;
+  out << "stars to win:";
+  for (int id = CategoryId::SHORT; id < CategoryId::NUM; ++id) {
+    const auto course = static_cast<CategoryId::ID>(id);
+    out << " " << CategoryId::GetShortLabel(course, true) << " " << won[id] << "/" << CategoryId::GetCategoryStarNum(course)
+        << (id + 1 < CategoryId::NUM ? "," : ";");
+    all += won[id];
+  }
+  out << " " << all << " of " << CategoryId::CalcTotalStarNum() << "\n";
+}
+
 // Every asset read, with the "allow" lines of its source.
 std::vector<StageCheck> ReadStages(const std::map<StageName, fs::path>& assets, const fs::path& stagesDir) {
   std::vector<StageCheck> all;
@@ -204,6 +221,7 @@ int RunCheckStages(const std::vector<std::string>& args, std::ostream& out, std:
     withinGates += c.slack && c.faults.empty() && c.OpenWarnings() == 0 ? 1 : 0;
     waived += c.waived ? 1 : 0;
   }
+  PrintStarsToWin(checks, out);
   const int total = static_cast<int>(assets.size());
   out << passed << " of " << total << " stages pass; " << withinGates << " within the player gates, " << waived
       << " waived (" << (stagesDir / "gate-waivers.list").generic_string() << ")\n";
