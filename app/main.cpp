@@ -46,6 +46,7 @@
 #include "tools/game/check_stages_tool.h"
 #include "tools/game/course_chart.h"
 #include "tools/game/replay_tool.h"
+#include "tools/game/run_code_tool.h"
 #include "tools/game/slack_tool.h"
 #include "tools/game/solve_tool.h"
 
@@ -108,6 +109,8 @@ constexpr const char* kHelp =
     "  stages show FILE                 a stage source or asset, room by room\n"
     "  replay COURSE N [SOLUTION] [--stage-file FILE | --source] [--stages DIR]\n"
     "                                   play a stage with its recorded solution; one JSON line\n"
+    "  run-code COURSE N [SOLUTION]     the run code of a solution (default: the shipped one)\n"
+    "  watch CODE [--headless]          play a run code in a window (headless: replay's JSON line)\n"
     "  check-stages [SRC] [ASSETS] [--runs N]\n"
     "                                   every shipped stage: replay, slack, player gates, warnings\n"
     "  slack COURSE N [SOLUTION] [--stage-file FILE | --source] [--shift K] [--runs N] [--seed N]\n"
@@ -346,6 +349,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Tool> tools[] = {{"contact-sheet", gw::RunContactSheet},
                                                   {"play-shots", gw::RunPlayShots},
                                                   {"replay", gw::RunReplayTool},
+                                                  {"run-code", gw::RunRunCodeTool},
+                                                  {"watch", gw::RunWatchTool},
                                                   {"check-stages", gw::RunCheckStages},
                                                   {"solve", gw::RunSolveTool},
                                                   {"slack", gw::RunSlackTool},
