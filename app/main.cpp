@@ -34,6 +34,7 @@
 #include "scenes/scene_layouts.h"
 #include "core/scene_names.h"
 #include "core/category_id.h"
+#include "progress/best_runs.h"
 #include "progress/game_settings.h"
 #include "progress/random_manager.h"
 #include "stage/stage_master.h"
@@ -269,8 +270,9 @@ int RunHeadless(const Options& o) {
     }
     platform.SetScript(std::make_unique<engine::ScriptPlayer>(std::move(commands)));
   }
-  // This machine's keys, motion and window, beside the save files.
+  // This machine's keys, motion and window, and the best runs, beside the save files.
   gw::GameSettings::Instance().Load(engine::UserDataDir());
+  gw::BestRuns::Instance().Load(engine::UserDataDir());
   // Without a script or a frame count a headless run lasts ten seconds.
   platform.SetFrameLimit(o.frames >= 0 ? o.frames : (o.script.empty() ? 600 : -1));
   engine::App app(platform);
@@ -310,6 +312,7 @@ class FrameLog {
 
 int RunWindow(const Options& o) {
   gw::GameSettings::Instance().Load(engine::UserDataDir());
+  gw::BestRuns::Instance().Load(engine::UserDataDir());
   engine::sdl::WindowConfig window;
   window.title = "Goop Well";
   window.iconFile = engine::ResolveAssetPath("Icons/goopwell_128", ".png").value_or("");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "progress/byte_coding.h"
+
 namespace gw {
 namespace {
 
@@ -16,51 +18,12 @@ uint32_t Checksum(std::string_view bytes) {
   return h;
 }
 
-void PutVarint(std::string& out, uint64_t v) {
-  while (v >= 0x80) {
-    out.push_back(static_cast<char>((v & 0x7f) | 0x80));
-    v >>= 7;
-  }
-  out.push_back(static_cast<char>(v));
-}
-
-// Reads the bytes of a run from the front, failing on the first thing out of place.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : mBytes(bytes) {}
-  bool Byte(uint8_t& v) {
-    if (mAt >= mBytes.size()) return false;
-    v = static_cast<uint8_t>(mBytes[mAt++]);
-    return true;
-  }
-  // At most 32 bits, in at most five bytes.
-  bool Varint(uint32_t& v) {
-    uint64_t acc = 0;
-    for (int shift = 0; shift < 35; shift += 7) {
-      uint8_t b = 0;
-      if (!Byte(b)) return false;
-      acc |= static_cast<uint64_t>(b & 0x7f) << shift;
-      if (!(b & 0x80)) {
-        if (acc > UINT32_MAX) return false;
-        v = static_cast<uint32_t>(acc);
-        return true;
-      }
-    }
-    return false;
-  }
-  bool AtEnd() const { return mAt == mBytes.size(); }
-
- private:
-  std::string_view mBytes;
-  std::size_t mAt = 0;
-};
-
 bool Fail(std::string& error, const char* why) {
   error = why;
   return false;
 }
 
-bool ReadTrack(Reader& r, InputTrack& track, std::string& error) {
+bool ReadTrack(ByteReader& r, InputTrack& track, std::string& error) {
   uint32_t runs = 0;
   if (!r.Varint(runs)) return Fail(error, "the run is cut short");
   track.clear();
@@ -117,7 +80,7 @@ bool DecodeRunBytes(std::string_view bytes, RunRecord& run, std::string& error) 
   uint32_t sum = 0;
   for (int b = 0; b < 4; ++b) sum |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[body.size() + b])) << (8 * b);
   if (sum != Checksum(body)) return Fail(error, "the checksum does not match (the code is damaged)");
-  Reader r(body);
+  ByteReader r(body);
   uint8_t version = 0, kinds = 0, result = 0;
   uint32_t stage = 0, centiseconds = 0;
   if (!r.Byte(version)) return Fail(error, "the run is cut short");

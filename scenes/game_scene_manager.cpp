@@ -18,6 +18,7 @@
 #include "ui/popup_panel.h"
 #include "ui/credit_panel.h"
 #include "world/pad.h"
+#include "world/run_recorder.h"
 #include "world/standalone_hooks.h"
 #include "world/world_manager.h"
 
@@ -49,6 +50,7 @@ void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
   map.Fix(WORLD_MANAGER);
   map.Fix(PAD);
   map.Fix(MENU_FOCUS);
+  map.Fix(RUN_RECORDER);
 }
 
 void GameSceneManager::SubStart() {
@@ -59,6 +61,7 @@ void GameSceneManager::SubStart() {
   if (WORLD_MANAGER) {
     WORLD_MANAGER->InitWorld(gStartCategory, gStartStage);
     WORLD_MANAGER->InitUnitSlime(sd.GetSlimeId());
+    if (straightIntoPlay && RUN_RECORDER) RUN_RECORDER->Begin(gStartCategory, gStartStage, sd.GetSlimeId());
   }
   // The room's background is the set's own back colour (the interface's may be a deeper one).
   if (BACK_CAMERA && (OBJ_MATERIAL_BACK || UI_MATERIAL_BACK))
@@ -88,6 +91,8 @@ void GameSceneManager::SubUpdate(float deltaTime) {
   if (PAD) PAD->UpdatePad(mInputData);
   if (MENU_PANEL) MENU_PANEL->UpdateMenuPanel(deltaTime);
   if (STANDALONE_HOOKS) STANDALONE_HOOKS->Poll();
+  if (RUN_RECORDER)
+    RUN_RECORDER->Note(mInputData, (PAUSE_PANEL && PAUSE_PANEL->IsOpenPausePanel()) || (MSG_PANEL && MSG_PANEL->IsOpenMsg()));
   if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorld(deltaTime, mInputData);
   // The arrow keys and the d-pad move a focus through the menus exactly while they are shown;
   // during play they steer the slime.

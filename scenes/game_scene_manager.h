@@ -24,6 +24,7 @@ class PopupPanel;
 class PausePanel;
 class MessagePanel;
 class MenuFocus;
+class RunRecorder;
 
 class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
  public:
@@ -50,6 +51,8 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   Pad* PAD = nullptr;
   // Keyboard and controller use of the menus.
   MenuFocus* MENU_FOCUS = nullptr;
+  // Takes the keys of every frame of a play (world/run_recorder.h).
+  RunRecorder* RUN_RECORDER = nullptr;
   // A scene without menus (tools) plays on from stage to stage with these instead.
   StandaloneHooks* STANDALONE_HOOKS = nullptr;
 

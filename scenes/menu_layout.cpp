@@ -427,6 +427,7 @@ ClearBoard* BuildClearBoard(Scene& scene, Object* detail, StageDetailBoard* deta
   // The slime stands beside the time, clear of the stars above and the button below.
   clear->IMG_SLIME = Image(scene, group, "ImgSlime", {-44, 0}, Cell("Sprites/Slime/Standard", 1), {22, 22}, Front());
   clear->TXT_CLEAR_TIME = Text(scene, group, "TxtClearTime", {14, 0}, {90, 16}, kFontBig, Front());
+  clear->TXT_BEST_TIME = Text(scene, group, "TxtBestTime", {14, -13}, {90, 8}, kFont, Front());
   Btn next = Button(scene, group, "BtnNextStage", {0, -30}, {132, 24}, kLater, ICON_NEXT);
   clear->BTN_NEXT_STAGE = next.button;
   clear->TXT_BTN_NEXT_STAGE_LABEL = next.label;
@@ -465,6 +466,7 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   detail->BTN_NEXT = next.button;
   OnClick<&StageDetailBoard::ButtonNext>(next, detail);
   detail->STAR_BOARD = BuildStarBoard(scene, back, "StarBoard", {0, -24});
+  detail->TXT_BEST_TIME = Text(scene, back, "TxtBestTime", {0, -37}, {120, 8}, kFont, Front());
   // The rewarded star: a video for one more star.
   Btn ad = Button(scene, back, "BtnAd", {62, -24}, {48, 22}, "+★", ICON_VIDEO, kFontBig, Accent());
   detail->BTN_AD = ad.button;

@@ -24,6 +24,7 @@ namespace gw {
 class MessagePanel;
 class StarBoard;
 class SecretInfo;
+struct RunRecord;
 
 class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContext {
  public:
@@ -41,6 +42,8 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
   MessagePanel* MSG_PANEL = nullptr;
   engine::UiText* TXT_CLEAR_TIME = nullptr;
+  // The stage's best time under the clear time, or the news that this run is the new best.
+  engine::UiText* TXT_BEST_TIME = nullptr;
   engine::UiText* TXT_MSG = nullptr;
   StarBoard* STAR_BOARD = nullptr;
   engine::UiText* TXT_BTN_NEXT_STAGE_LABEL = nullptr;
@@ -73,6 +76,11 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
   void OpenClearBoard(CategoryId::ID category, int stageNo, int oldStar, int newStar, int maxStar, int deathNum,
                       bool lastStage, float clearTime);
+  // The best-time line: "NEW BEST !" when this run became the best, else the best run's time
+  // (hidden when the stage has none).
+  void ShowBestTime(const RunRecord* best, bool newBest);
+  // A run's claimed time as the board writes times: "8.08s".
+  static std::string RunTimeText(const RunRecord& run);
   void CloseClearBoard();
   void ButtonTweet();
   bool IsSharing() const { return mTweetStep != TweetStep::NONE; }

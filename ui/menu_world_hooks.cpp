@@ -4,6 +4,7 @@
 #include "ui/menu_panel.h"
 #include "ui/message_panel.h"
 #include "ui/pause_panel.h"
+#include "world/run_recorder.h"
 
 namespace gw {
 
@@ -11,6 +12,8 @@ bool MenuWorldHooks::IsOpenMenu() const { return MENU_PANEL && MENU_PANEL->IsOpe
 
 void MenuWorldHooks::OpenStageDetail(CategoryId::ID category, int stageNo, int score, int deathNum, float clearTime,
                                      bool autoPlayFlg) {
+  // The run ends before the board that shows its best time opens.
+  if (RUN_RECORDER) RUN_RECORDER->Finish(score, clearTime);
   if (MENU_PANEL) MENU_PANEL->OpenStageDetail(category, stageNo, score, deathNum, clearTime, autoPlayFlg);
 }
 

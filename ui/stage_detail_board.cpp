@@ -8,12 +8,14 @@
 #include "engine/ui_text.h"
 #include "engine/weak_ref.h"
 #include "present/audio_manager.h"
+#include "progress/best_runs.h"
 #include "progress/global.h"
 #include "core/scene_names.h"
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"
 #include "present/texts.h"
+#include "world/run_recorder.h"
 #include "world/world_manager.h"
 
 namespace gw {
@@ -58,15 +60,33 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
     Show(BTN_NEXT, stageNo < stages);
   }
   Show(BTN_PREV, stageNo > 1);
+  const RunRecord* best = BestRuns::Instance().Find(category, stageNo);
+  if (TXT_BEST_TIME) {
+    TXT_BEST_TIME->GetObject().SetActive(best != nullptr);
+    if (best) TXT_BEST_TIME->SetText(TxWith(TextId::BEST_TIME, ClearBoard::RunTimeText(*best)));
+  }
   if (CLEAR_BOARD) {
-    if (score <= 0) CLEAR_BOARD->CloseClearBoard();
-    else CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
+    if (score <= 0) {
+      CLEAR_BOARD->CloseClearBoard();
+    } else {
+      CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
+      const bool newBest = RUN_RECORDER && RUN_RECORDER->HasLastClear() && RUN_RECORDER->LastWasBest() &&
+                           RUN_RECORDER->LastClear().course == category && RUN_RECORDER->LastClear().stageNo == stageNo;
+      CLEAR_BOARD->ShowBestTime(best, newBest);
+    }
   }
   Show(BTN_AD, now > 0 && now < max && RewardedVideo::IsSupported() && RewardedVideo::IsReady());
 }
 
 void StageDetailBoard::ButtonPlay(bool se) {
-  if (WORLD_MANAGER) WORLD_MANAGER->InitUnitSlime(Ctx().global().GetSystemSD().GetSlimeId());
+  const SlimeId::ID slime = Ctx().global().GetSystemSD().GetSlimeId();
+  // The play starts from the stage's start (the stage ran on behind the board), in the order
+  // of the tools' play harness, so that its keys alone bring the play back.
+  if (WORLD_MANAGER) {
+    WORLD_MANAGER->InitWorld(mCategoryId, mStageNo);
+    WORLD_MANAGER->InitUnitSlime(slime);
+  }
+  if (RUN_RECORDER) RUN_RECORDER->Begin(mCategoryId, mStageNo, slime);
   if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
   if (se) Ctx().audio().PlayOneShotSe(SoundId::SE_START);
 }
@@ -130,6 +150,8 @@ void StageDetailBoard::AdsCallbackSuccess(ShowResult) {
 
 void StageDetailBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(WORLD_MANAGER);
+  map.Fix(RUN_RECORDER);
+  map.Fix(TXT_BEST_TIME);
   map.Fix(MENU_PANEL);
   map.Fix(CLEAR_BOARD);
   map.Fix(IMG_BACK);

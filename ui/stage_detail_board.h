@@ -18,6 +18,7 @@ class UiButton;
 namespace gw {
 
 class WorldManager;
+class RunRecorder;
 class MenuPanel;
 class ClearBoard;
 class StarBoard;
@@ -26,6 +27,10 @@ enum class ShowResult;
 class StageDetailBoard : public engine::ComponentOf<StageDetailBoard>, public UsesGameContext {
  public:
   WorldManager* WORLD_MANAGER = nullptr;
+  // The stage's best time (progress/best_runs.h), hidden while it has none.
+  engine::UiText* TXT_BEST_TIME = nullptr;
+  // Records the play that the play button starts (none in scenes without it).
+  RunRecorder* RUN_RECORDER = nullptr;
   MenuPanel* MENU_PANEL = nullptr;
   ClearBoard* CLEAR_BOARD = nullptr;
   engine::UiImage* IMG_BACK = nullptr;
