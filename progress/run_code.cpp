@@ -148,4 +148,18 @@ bool DecodeRunCode(std::string_view code, RunRecord& run, std::string& error) {
   return DecodeRunBytes(bytes, run, error);
 }
 
+std::string_view FindRunCode(std::string_view text) {
+  for (std::string_view mark : {std::string_view("#run="), std::string_view("run:")}) {
+    const std::size_t at = text.find(mark);
+    if (at == std::string_view::npos) continue;
+    text = text.substr(at + mark.size());
+    const std::size_t end = text.find_first_not_of(kAlphabet);
+    return text.substr(0, end);
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
 }  // namespace gw

@@ -53,4 +53,8 @@ std::string EncodeRunCode(const RunRecord& run);
 // stage exists and the run reaches its claim is for the caller to check by playing it.
 bool DecodeRunCode(std::string_view code, RunRecord& run, std::string& error);
 
+// The run code in a text as it is shared or pasted: after "#run=" (a page address) or "run:"
+// (the share text), else the whole text; blanks around it are dropped.
+std::string_view FindRunCode(std::string_view text);
+
 }  // namespace gw

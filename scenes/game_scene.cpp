@@ -10,6 +10,7 @@
 #include "ui/menu_world_hooks.h"
 #include "ui/stage_detail_board.h"
 #include "ui/menu_panel.h"
+#include "world/run_playback.h"
 #include "world/run_recorder.h"
 #include "scenes/game_scene_manager.h"
 
@@ -35,7 +36,12 @@ void BuildGameScene(engine::Scene& scene, const GameContext& context) {
   MenuParts menus = BuildMenus(scene, play, backCamera, hooks->hooks);
   auto* recorder = scene.CreateObject("RunRecorder")->AddComponent<RunRecorder>();
   hooks->hooks.RUN_RECORDER = recorder;
-  if (menus.menu && menus.menu->STAGE_DETAIL_BOARD) menus.menu->STAGE_DETAIL_BOARD->RUN_RECORDER = recorder;
+  auto* playback = scene.CreateObject("RunPlayback")->AddComponent<RunPlayback>();
+  hooks->hooks.RUN_PLAYBACK = playback;
+  if (menus.menu && menus.menu->STAGE_DETAIL_BOARD) {
+    menus.menu->STAGE_DETAIL_BOARD->RUN_RECORDER = recorder;
+    menus.menu->STAGE_DETAIL_BOARD->RUN_PLAYBACK = playback;
+  }
 
   engine::Object* mgrObj = scene.CreateObject("GameSceneManager");
   auto* mgr = mgrObj->AddComponent<GameSceneManager>();
@@ -58,6 +64,7 @@ void BuildGameScene(engine::Scene& scene, const GameContext& context) {
   mgr->PAD = play.pad;
   mgr->MENU_FOCUS = menus.focus;
   mgr->RUN_RECORDER = recorder;
+  mgr->RUN_PLAYBACK = playback;
   HandOutContext(scene, context);
 }
 

@@ -25,6 +25,7 @@ class PausePanel;
 class MessagePanel;
 class MenuFocus;
 class RunRecorder;
+class RunPlayback;
 
 class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
  public:
@@ -53,6 +54,10 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   MenuFocus* MENU_FOCUS = nullptr;
   // Takes the keys of every frame of a play (world/run_recorder.h).
   RunRecorder* RUN_RECORDER = nullptr;
+  // A demo or a pasted run being watched: its keys go to the world in place of the player's
+  // until the player touches the screen or presses a key, which starts the stage afresh for
+  // the player (world/run_playback.h).
+  RunPlayback* RUN_PLAYBACK = nullptr;
   // A scene without menus (tools) plays on from stage to stage with these instead.
   StandaloneHooks* STANDALONE_HOOKS = nullptr;
 
@@ -80,6 +85,9 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   bool IsInputBlocked() const;
   void UpdateTouchInput();
   void UpdateKeyboardInput();
+  // The watched run's keys for this frame, or the player's when they take over.
+  void UpdateWatchedInput();
+  static bool PlayerPressedSomething();
   void InputEdit();
 };
 

@@ -192,7 +192,7 @@ void ClearBoard::TweetFirstFrame() {
 }
 
 void ClearBoard::TweetShare() {
-  mTweetText = ShareText(mTweetEnglish);
+  mTweetText = ShareText(mTweetEnglish, mRunCode);
   ShareOutcome outcome;
   try {
     outcome = Sharing::Current().Share(mTweetText, BuildSettings::SHORT_URL, mTweetPath);

@@ -88,10 +88,16 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
   static const char* RatingText(int misses);
   // "7.50s": whole seconds, a point and the hundredths.
   static std::string ClearTimeText(float clearTime);
-  // The share text: the hashtag and a blank.
-  static std::string ShareText(bool english) {
-    return Tx(TextId::SHARE_HASHTAG, LanguageOf(english));
+  // The share text: the hashtag and a blank, then the run's code after "run:" when there is one
+  // (the game's WATCH A RUN and `goopwell watch` read it from there).
+  static std::string ShareText(bool english, const std::string& runCode = {}) {
+    std::string text = Tx(TextId::SHARE_HASHTAG, LanguageOf(english));
+    if (!runCode.empty()) text += "run:" + runCode + " ";
+    return text;
   }
+  // The code of the run this board shows (empty when the play was not recorded).
+  void SetRunCode(std::string code) { mRunCode = std::move(code); }
+  const std::string& GetRunCode() const { return mRunCode; }
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -102,6 +108,7 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
  private:
   enum class TweetStep { NONE, CARD_SHOWN, WAITING_FOR_PICTURE };
+  std::string mRunCode;
   void TweetFirstFrame();
   void TweetShare();
   void TweetRestore();

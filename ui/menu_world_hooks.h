@@ -10,6 +10,7 @@ class MenuPanel;
 class PausePanel;
 class MessagePanel;
 class RunRecorder;
+class RunPlayback;
 
 class MenuWorldHooks : public WorldHooks {
  public:
@@ -17,6 +18,7 @@ class MenuWorldHooks : public WorldHooks {
   PausePanel* PAUSE_PANEL = nullptr;
   MessagePanel* MSG_PANEL = nullptr;
   RunRecorder* RUN_RECORDER = nullptr;
+  RunPlayback* RUN_PLAYBACK = nullptr;
 
   bool IsOpenMenu() const override;
   void OpenStageDetail(CategoryId::ID category, int stageNo, int score, int deathNum, float clearTime,

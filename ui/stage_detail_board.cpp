@@ -15,6 +15,8 @@
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"
 #include "present/texts.h"
+#include "stage/stage_demo.h"
+#include "world/run_playback.h"
 #include "world/run_recorder.h"
 #include "world/world_manager.h"
 
@@ -60,6 +62,7 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
     Show(BTN_NEXT, stageNo < stages);
   }
   Show(BTN_PREV, stageNo > 1);
+  if (DEMO_GROUP) DEMO_GROUP->SetActive(RUN_PLAYBACK && LoadStageDemo(category, stageNo).has_value());
   const RunRecord* best = BestRuns::Instance().Find(category, stageNo);
   if (TXT_BEST_TIME) {
     TXT_BEST_TIME->GetObject().SetActive(best != nullptr);
@@ -70,23 +73,44 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
       CLEAR_BOARD->CloseClearBoard();
     } else {
       CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
-      const bool newBest = RUN_RECORDER && RUN_RECORDER->HasLastClear() && RUN_RECORDER->LastWasBest() &&
-                           RUN_RECORDER->LastClear().course == category && RUN_RECORDER->LastClear().stageNo == stageNo;
-      CLEAR_BOARD->ShowBestTime(best, newBest);
+      const bool recorded = RUN_RECORDER && RUN_RECORDER->HasLastClear() &&
+                            RUN_RECORDER->LastClear().course == category && RUN_RECORDER->LastClear().stageNo == stageNo;
+      CLEAR_BOARD->ShowBestTime(best, recorded && RUN_RECORDER->LastWasBest());
+      CLEAR_BOARD->SetRunCode(recorded ? EncodeRunCode(RUN_RECORDER->LastClear()) : std::string());
     }
   }
   Show(BTN_AD, now > 0 && now < max && RewardedVideo::IsSupported() && RewardedVideo::IsReady());
 }
 
-void StageDetailBoard::ButtonPlay(bool se) {
+void StageDetailBoard::BeginPlay(CategoryId::ID category, int stageNo) {
   const SlimeId::ID slime = Ctx().global().GetSystemSD().GetSlimeId();
-  // The play starts from the stage's start (the stage ran on behind the board), in the order
-  // of the tools' play harness, so that its keys alone bring the play back.
+  if (RUN_PLAYBACK) RUN_PLAYBACK->Stop();
   if (WORLD_MANAGER) {
-    WORLD_MANAGER->InitWorld(mCategoryId, mStageNo);
+    WORLD_MANAGER->InitWorld(category, stageNo);
     WORLD_MANAGER->InitUnitSlime(slime);
   }
-  if (RUN_RECORDER) RUN_RECORDER->Begin(mCategoryId, mStageNo, slime);
+  if (RUN_RECORDER) RUN_RECORDER->Begin(category, stageNo, slime);
+}
+
+void StageDetailBoard::Watch(const RunRecord& run, bool demo) {
+  if (RUN_RECORDER) RUN_RECORDER->Cancel();
+  if (WORLD_MANAGER) {
+    WORLD_MANAGER->InitWorld(run.course, run.stageNo);
+    WORLD_MANAGER->InitUnitSlime(run.slime);
+  }
+  if (RUN_PLAYBACK) RUN_PLAYBACK->Start(run, demo);
+  if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
+}
+
+void StageDetailBoard::ButtonDemo() {
+  const std::optional<RunRecord> demo = LoadStageDemo(mCategoryId, mStageNo);
+  if (!demo) return;
+  Ctx().audio().PlayOneShotSe(SoundId::SE_START);
+  Watch(*demo, true);
+}
+
+void StageDetailBoard::ButtonPlay(bool se) {
+  BeginPlay(mCategoryId, mStageNo);
   if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
   if (se) Ctx().audio().PlayOneShotSe(SoundId::SE_START);
 }
@@ -151,6 +175,8 @@ void StageDetailBoard::AdsCallbackSuccess(ShowResult) {
 void StageDetailBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(WORLD_MANAGER);
   map.Fix(RUN_RECORDER);
+  map.Fix(RUN_PLAYBACK);
+  map.Fix(DEMO_GROUP);
   map.Fix(TXT_BEST_TIME);
   map.Fix(MENU_PANEL);
   map.Fix(CLEAR_BOARD);
