@@ -4,7 +4,7 @@
     scripts/demo_codes.py [--goopwell build/goopwell]
 
 Run it after a solution changes or a stage with a solution is added; the test
-RunCode.DemosAreTheShippedSolutions fails on a demo that is not its stage's solution.
+StageDemo.DemosAreTheShippedSolutions fails on a demo that is not its stage's solution.
 """
 import argparse
 import pathlib
