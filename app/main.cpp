@@ -34,6 +34,7 @@
 #include "scenes/scene_layouts.h"
 #include "core/scene_names.h"
 #include "core/category_id.h"
+#include "progress/best_runs.h"
 #include "progress/game_settings.h"
 #include "progress/random_manager.h"
 #include "stage/stage_master.h"
@@ -46,6 +47,7 @@
 #include "tools/game/check_stages_tool.h"
 #include "tools/game/course_chart.h"
 #include "tools/game/replay_tool.h"
+#include "tools/game/run_code_tool.h"
 #include "tools/game/slack_tool.h"
 #include "tools/game/solve_tool.h"
 
@@ -108,6 +110,8 @@ constexpr const char* kHelp =
     "  stages show FILE                 a stage source or asset, room by room\n"
     "  replay COURSE N [SOLUTION] [--stage-file FILE | --source] [--stages DIR]\n"
     "                                   play a stage with its recorded solution; one JSON line\n"
+    "  run-code COURSE N [SOLUTION]     the run code of a solution (default: the shipped one)\n"
+    "  watch CODE [--headless]          play a run code in a window (headless: replay's JSON line)\n"
     "  check-stages [SRC] [ASSETS] [--runs N]\n"
     "                                   every shipped stage: replay, slack, player gates, warnings\n"
     "  slack COURSE N [SOLUTION] [--stage-file FILE | --source] [--shift K] [--runs N] [--seed N]\n"
@@ -266,8 +270,9 @@ int RunHeadless(const Options& o) {
     }
     platform.SetScript(std::make_unique<engine::ScriptPlayer>(std::move(commands)));
   }
-  // This machine's keys, motion and window, beside the save files.
+  // This machine's keys, motion and window, and the best runs, beside the save files.
   gw::GameSettings::Instance().Load(engine::UserDataDir());
+  gw::BestRuns::Instance().Load(engine::UserDataDir());
   // Without a script or a frame count a headless run lasts ten seconds.
   platform.SetFrameLimit(o.frames >= 0 ? o.frames : (o.script.empty() ? 600 : -1));
   engine::App app(platform);
@@ -307,6 +312,7 @@ class FrameLog {
 
 int RunWindow(const Options& o) {
   gw::GameSettings::Instance().Load(engine::UserDataDir());
+  gw::BestRuns::Instance().Load(engine::UserDataDir());
   engine::sdl::WindowConfig window;
   window.title = "Goop Well";
   window.iconFile = engine::ResolveAssetPath("Icons/goopwell_128", ".png").value_or("");
@@ -346,6 +352,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Tool> tools[] = {{"contact-sheet", gw::RunContactSheet},
                                                   {"play-shots", gw::RunPlayShots},
                                                   {"replay", gw::RunReplayTool},
+                                                  {"run-code", gw::RunRunCodeTool},
+                                                  {"watch", gw::RunWatchTool},
                                                   {"check-stages", gw::RunCheckStages},
                                                   {"solve", gw::RunSolveTool},
                                                   {"slack", gw::RunSlackTool},

@@ -64,6 +64,7 @@ std::string App::KeyName(Key k) const { return mPlatform.KeyName(k); }
 void App::OpenUrl(const std::string& url) { mPlatform.OpenUrl(url); }
 
 void App::SetClipboardText(const std::string& text) { mPlatform.SetClipboardText(text); }
+std::string App::GetClipboardText() const { return mPlatform.GetClipboardText(); }
 
 ShareResult App::Share(const std::string& text, const std::string& link, const std::string& imageFile) {
   return mPlatform.Share(text, link, imageFile);

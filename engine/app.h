@@ -47,6 +47,7 @@ class App {
   void RequestScreenshot(std::string file) { mScreenshotFile = std::move(file); }
   void OpenUrl(const std::string& url);
   void SetClipboardText(const std::string& text);
+  std::string GetClipboardText() const;
   ShareResult Share(const std::string& text, const std::string& link, const std::string& imageFile);
   Vec2 ScreenSize() const;
   // A key's name as the platform shows it to the player.

@@ -43,6 +43,8 @@ class Platform {
   // Puts a text on the system clipboard (for the player to paste elsewhere).
   // A platform without one ignores it.
   virtual void SetClipboardText(const std::string& /*text*/) {}
+  // The text on the system clipboard (for the game to paste); empty without one.
+  virtual std::string GetClipboardText() const { return {}; }
   // Hands a text, a link and a picture file to the system's share facility.
   virtual ShareResult Share(const std::string& /*text*/, const std::string& /*link*/, const std::string& /*imageFile*/) {
     return ShareResult::NotAvailable;

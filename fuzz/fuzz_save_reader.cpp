@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the save record readers and the settings record's. Any input must
+// Feeds arbitrary bytes to the save record readers, the settings record's and the best runs'. Any input must
 // either be refused or give a record that writes back to a stream which reads as the same record.
 #include <cstdint>
 #include <cstdlib>
@@ -26,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check<gw::PlaySaveData>(bytes);
   Check<gw::ScoreSaveData>(bytes);
   Check<gw::SettingsData>(bytes);
+  Check<gw::BestRunsData>(bytes);
   return 0;
 }

@@ -45,6 +45,11 @@
   TEXT(CLEAR_BACK, "BACK", "もどる")                                                             \
   TEXT(CLEAR_NEXT_STAGE, "NEXT STAGE", "つぎのステージへ")                                            \
   TEXT(STAGE_NUMBER, "No{}", "ステージ {}")                                                       \
+  TEXT(BEST_TIME, "BEST {}", "ベスト {}")                                                          \
+  TEXT(NEW_BEST, "NEW BEST !", "ベストタイム！")                                                     \
+  TEXT(DEMO, "DEMO", "おてほん")                                                                \
+  TEXT(OPTION_WATCH_RUN, "WATCH A RUN", "ランをみる")                                                \
+  TEXT(OPTION_NO_RUN_CODE, "NO RUN CODE", "コードがありません")                                        \
   TEXT(STAGE_NUMBER_TIGHT, "No{}", "ステージ{}")                                                  \
   TEXT(MSG_OK, "OK", "OK")                                                                    \
   TEXT(MSG_NEW_COURSE, "YOU GOT NEW COURSE !!", "コースがふえました！")                                 \

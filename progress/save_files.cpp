@@ -230,6 +230,12 @@ bool DecodeSaveRecord(std::span<const uint8_t> bytes, SettingsData& out, std::st
   return true;
 }
 
+std::optional<std::vector<uint8_t>> EncodeSaveRecord(const BestRunsData& data) { return EncodeBestRuns(data); }
+
+bool DecodeSaveRecord(std::span<const uint8_t> bytes, BestRunsData& out, std::string& error) {
+  return DecodeBestRuns(bytes, out, error);
+}
+
 bool DecodeSaveRecord(std::span<const uint8_t> bytes, SystemSaveData& out, std::string& error) {
   std::vector<nrbf::MemberValue> values;
   if (!nrbf::ReadRecord(bytes, SYSTEM_SHAPE, values, error)) return false;
@@ -265,6 +271,7 @@ std::string_view GetSaveKindName(SaveKind kind) {
     case SaveKind::PLAY: return "play";
     case SaveKind::SCORE: return "score";
     case SaveKind::SETTINGS: return "settings";
+    case SaveKind::BEST_RUNS: return "best_runs";
   }
   return "";
 }
@@ -340,6 +347,12 @@ SaveSource SaveFiles::Load(SettingsData& out) const {
   return source;
 }
 
+SaveSource SaveFiles::Load(BestRunsData& out) const {
+  const SaveSource source = LoadRecord(SaveKind::BEST_RUNS, out);
+  if (source == SaveSource::DEFAULTS) out.InitBestRunsData();
+  return source;
+}
+
 SaveSource SaveFiles::Load(ScoreSaveData& out) const {
   const SaveSource source = LoadRecord(SaveKind::SCORE, out);
   if (source == SaveSource::DEFAULTS) out.InitScoreSaveData();
@@ -382,6 +395,7 @@ template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const Syst
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const PlaySaveData&, std::string&);
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const ScoreSaveData&, std::string&);
 template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const SettingsData&, std::string&);
+template std::optional<std::vector<uint8_t>> SaveFiles::EncodeForSave(const BestRunsData&, std::string&);
 
 // The new record goes into a temporary file first; the main file, when it holds a readable
 // record, becomes the backup (one rename, which replaces the old backup); then the temporary
@@ -433,6 +447,7 @@ bool SaveFiles::Save(const SystemSaveData& data) const { return SaveRecord(SaveK
 bool SaveFiles::Save(const PlaySaveData& data) const { return SaveRecord(SaveKind::PLAY, data); }
 bool SaveFiles::Save(const ScoreSaveData& data) const { return SaveRecord(SaveKind::SCORE, data); }
 bool SaveFiles::Save(const SettingsData& data) const { return SaveRecord(SaveKind::SETTINGS, data); }
+bool SaveFiles::Save(const BestRunsData& data) const { return SaveRecord(SaveKind::BEST_RUNS, data); }
 
 void SaveFiles::Delete(SaveKind kind) const {
   DeleteGameSaveData(GetPath(kind, false));

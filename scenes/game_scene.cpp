@@ -8,6 +8,10 @@
 #include "scenes/play_layout.h"
 #include "scenes/scene_layouts.h"
 #include "ui/menu_world_hooks.h"
+#include "ui/stage_detail_board.h"
+#include "ui/menu_panel.h"
+#include "world/run_playback.h"
+#include "world/run_recorder.h"
 #include "scenes/game_scene_manager.h"
 
 namespace gw {
@@ -30,6 +34,14 @@ void BuildGameScene(engine::Scene& scene, const GameContext& context) {
   auto* hooks = hooksObj->AddComponent<MenuWorldHooksHolder>();
   PlayParts play = BuildPlay(scene, &hooks->hooks);
   MenuParts menus = BuildMenus(scene, play, backCamera, hooks->hooks);
+  auto* recorder = scene.CreateObject("RunRecorder")->AddComponent<RunRecorder>();
+  hooks->hooks.RUN_RECORDER = recorder;
+  auto* playback = scene.CreateObject("RunPlayback")->AddComponent<RunPlayback>();
+  hooks->hooks.RUN_PLAYBACK = playback;
+  if (menus.menu && menus.menu->STAGE_DETAIL_BOARD) {
+    menus.menu->STAGE_DETAIL_BOARD->RUN_RECORDER = recorder;
+    menus.menu->STAGE_DETAIL_BOARD->RUN_PLAYBACK = playback;
+  }
 
   engine::Object* mgrObj = scene.CreateObject("GameSceneManager");
   auto* mgr = mgrObj->AddComponent<GameSceneManager>();
@@ -51,6 +63,8 @@ void BuildGameScene(engine::Scene& scene, const GameContext& context) {
   mgr->WORLD_MANAGER = play.world;
   mgr->PAD = play.pad;
   mgr->MENU_FOCUS = menus.focus;
+  mgr->RUN_RECORDER = recorder;
+  mgr->RUN_PLAYBACK = playback;
   HandOutContext(scene, context);
 }
 

@@ -18,6 +18,9 @@
 #include "ui/popup_panel.h"
 #include "ui/credit_panel.h"
 #include "world/pad.h"
+#include "ui/stage_detail_board.h"
+#include "world/run_playback.h"
+#include "world/run_recorder.h"
 #include "world/standalone_hooks.h"
 #include "world/world_manager.h"
 
@@ -49,6 +52,8 @@ void GameSceneManager::RemapReferences(const engine::CloneMap& map) {
   map.Fix(WORLD_MANAGER);
   map.Fix(PAD);
   map.Fix(MENU_FOCUS);
+  map.Fix(RUN_RECORDER);
+  map.Fix(RUN_PLAYBACK);
 }
 
 void GameSceneManager::SubStart() {
@@ -59,6 +64,7 @@ void GameSceneManager::SubStart() {
   if (WORLD_MANAGER) {
     WORLD_MANAGER->InitWorld(gStartCategory, gStartStage);
     WORLD_MANAGER->InitUnitSlime(sd.GetSlimeId());
+    if (straightIntoPlay && RUN_RECORDER) RUN_RECORDER->Begin(gStartCategory, gStartStage, sd.GetSlimeId());
   }
   // The room's background is the set's own back colour (the interface's may be a deeper one).
   if (BACK_CAMERA && (OBJ_MATERIAL_BACK || UI_MATERIAL_BACK))
@@ -80,7 +86,9 @@ bool GameSceneManager::IsInputBlocked() const {
 void GameSceneManager::SubUpdate(float deltaTime) {
   // A long frame (a hitch, a debugger stop) is skipped whole rather than simulated.
   if (deltaTime > MAX_FRAME_TIME) return;
-  if (IsInputBlocked()) {
+  if (RUN_PLAYBACK && RUN_PLAYBACK->IsPlaying()) {
+    UpdateWatchedInput();
+  } else if (IsInputBlocked()) {
     mInputData.InitInputData();
   } else {
     UpdateTouchInput();
@@ -88,6 +96,8 @@ void GameSceneManager::SubUpdate(float deltaTime) {
   if (PAD) PAD->UpdatePad(mInputData);
   if (MENU_PANEL) MENU_PANEL->UpdateMenuPanel(deltaTime);
   if (STANDALONE_HOOKS) STANDALONE_HOOKS->Poll();
+  if (RUN_RECORDER)
+    RUN_RECORDER->Note(mInputData, (PAUSE_PANEL && PAUSE_PANEL->IsOpenPausePanel()) || (MSG_PANEL && MSG_PANEL->IsOpenMsg()));
   if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorld(deltaTime, mInputData);
   // The arrow keys and the d-pad move a focus through the menus exactly while they are shown;
   // during play they steer the slime.
@@ -100,6 +110,32 @@ void GameSceneManager::SubUpdate(float deltaTime) {
     Ctx().app()->GetEvents().navigationEnabled = menus && !taking;
     if (MENU_FOCUS) MENU_FOCUS->UpdateFocus(menus);
   }
+}
+
+bool GameSceneManager::PlayerPressedSomething() {
+  for (const engine::Touch& t : Input::Touches())
+    if (t.phase == engine::Touch::Phase::Began) return true;
+  return Input::FirstKeyDown(engine::KeyDevice::Keyboard) != Key::Count ||
+         Input::FirstKeyDown(engine::KeyDevice::Controller) != Key::Count;
+}
+
+void GameSceneManager::UpdateWatchedInput() {
+  // The run's frames go on while the boards close, as the world's do.
+  const uint8_t keys = RUN_PLAYBACK->NextKeys();
+  if (IsInputBlocked()) {
+    mInputData.InitInputData();
+    return;
+  }
+  if (PlayerPressedSomething()) {
+    // The player takes over by starting the stage afresh: a run kept as the best one, and its
+    // stars, must be the player's own from the stage's start.
+    const RunRecord& run = RUN_PLAYBACK->Run();
+    RUN_PLAYBACK->Stop();
+    if (MENU_PANEL && MENU_PANEL->STAGE_DETAIL_BOARD) MENU_PANEL->STAGE_DETAIL_BOARD->BeginPlay(run.course, run.stageNo);
+    UpdateTouchInput();
+    return;
+  }
+  mInputData.UpdateInput((keys & KEY_LEFT) != 0, (keys & KEY_RIGHT) != 0, (keys & KEY_JUMP) != 0);
 }
 
 void GameSceneManager::UpdateTouchInput() {

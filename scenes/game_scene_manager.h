@@ -24,6 +24,8 @@ class PopupPanel;
 class PausePanel;
 class MessagePanel;
 class MenuFocus;
+class RunRecorder;
+class RunPlayback;
 
 class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneManager> {
  public:
@@ -50,6 +52,12 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   Pad* PAD = nullptr;
   // Keyboard and controller use of the menus.
   MenuFocus* MENU_FOCUS = nullptr;
+  // Takes the keys of every frame of a play (world/run_recorder.h).
+  RunRecorder* RUN_RECORDER = nullptr;
+  // A demo or a pasted run being watched: its keys go to the world in place of the player's
+  // until the player touches the screen or presses a key, which starts the stage afresh for
+  // the player (world/run_playback.h).
+  RunPlayback* RUN_PLAYBACK = nullptr;
   // A scene without menus (tools) plays on from stage to stage with these instead.
   StandaloneHooks* STANDALONE_HOOKS = nullptr;
 
@@ -77,6 +85,9 @@ class GameSceneManager : public engine::ComponentOf<GameSceneManager, BaseSceneM
   bool IsInputBlocked() const;
   void UpdateTouchInput();
   void UpdateKeyboardInput();
+  // The watched run's keys for this frame, or the player's when they take over.
+  void UpdateWatchedInput();
+  static bool PlayerPressedSomething();
   void InputEdit();
 };
 

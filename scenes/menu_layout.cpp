@@ -427,6 +427,7 @@ ClearBoard* BuildClearBoard(Scene& scene, Object* detail, StageDetailBoard* deta
   // The slime stands beside the time, clear of the stars above and the button below.
   clear->IMG_SLIME = Image(scene, group, "ImgSlime", {-44, 0}, Cell("Sprites/Slime/Standard", 1), {22, 22}, Front());
   clear->TXT_CLEAR_TIME = Text(scene, group, "TxtClearTime", {14, 0}, {90, 16}, kFontBig, Front());
+  clear->TXT_BEST_TIME = Text(scene, group, "TxtBestTime", {14, -13}, {90, 8}, kFont, Front());
   Btn next = Button(scene, group, "BtnNextStage", {0, -30}, {132, 24}, kLater, ICON_NEXT);
   clear->BTN_NEXT_STAGE = next.button;
   clear->TXT_BTN_NEXT_STAGE_LABEL = next.label;
@@ -465,6 +466,7 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   detail->BTN_NEXT = next.button;
   OnClick<&StageDetailBoard::ButtonNext>(next, detail);
   detail->STAR_BOARD = BuildStarBoard(scene, back, "StarBoard", {0, -24});
+  detail->TXT_BEST_TIME = Text(scene, back, "TxtBestTime", {0, -37}, {120, 8}, kFont, Front());
   // The rewarded star: a video for one more star.
   Btn ad = Button(scene, back, "BtnAd", {62, -24}, {48, 22}, "+★", ICON_VIDEO, kFontBig, Accent());
   detail->BTN_AD = ad.button;
@@ -473,11 +475,16 @@ StageDetailBoard* BuildStageDetail(Scene& scene, Object* boards, MenuPanel* menu
   detail->BTN_PLAY = play.button;
   detail->TXT_BTN_PLAY_LABEL = play.label;
   OnClick<&StageDetailBoard::ButtonPlayWithSe>(play, detail);
+  // The clear board hides the button while it is open; the group is there when the stage has a demo.
+  detail->DEMO_GROUP = Obj(scene, back, "DemoGroup", {0, -66 - kPlateY});
+  Btn demo = Button(scene, detail->DEMO_GROUP, "BtnDemo", {}, {80, 20}, Tx(TextId::DEMO), ICON_PLAY);
+  OnClick<&StageDetailBoard::ButtonDemo>(demo, detail);
   PopIn(&play.button->GetObject(), 0.2f, 0.3f);
   detail->CLEAR_BOARD = BuildClearBoard(scene, o, detail, msg, common);
   detail->CLEAR_BOARD->IMG_STAGE_DETAIL_BACK = detail->IMG_BACK;
   // The clear board leads on with its own button: the board's play button waits under it.
   detail->CLEAR_BOARD->LIST_OBJ_HIDE_WHILE_OPEN.push_back(&play.button->GetObject());
+  detail->CLEAR_BOARD->LIST_OBJ_HIDE_WHILE_OPEN.push_back(&demo.button->GetObject());
   return detail;
 }
 
@@ -715,8 +722,11 @@ OptionBoard* BuildOption(Scene& scene, Object* parent, PopupPanel* popup, Credit
   Btn screen = Button(scene, o, "BtnScreen", {kHalfX, -32}, {kHalfW, kH}, kLater);
   board->TXT_SCREEN_LABEL = screen.label;
   OnClick<&OptionBoard::ButtonScreen>(screen, board);
-  Btn review = Button(scene, o, "BtnReview", {0, -58}, {kFullW, kH}, Tx(TextId::OPTION_REVIEW), ICON_STAR);
+  Btn review = Button(scene, o, "BtnReview", {-kHalfX, -58}, {kHalfW, kH}, Tx(TextId::OPTION_REVIEW), ICON_STAR);
   OnClick<&OptionBoard::ButtonReview>(review, board);
+  Btn watch = Button(scene, o, "BtnWatchRun", {kHalfX, -58}, {kHalfW, kH}, kLater);
+  board->TXT_WATCH_LABEL = watch.label;
+  OnClick<&OptionBoard::ButtonWatchRun>(watch, board);
   Btn del = Button(scene, o, "BtnDataDelete", {0, -84}, {kFullW, kH}, kLater, ICON_DELETE, kFont, Accent());
   board->TXT_DELETE_LABEL = del.label;
   OnClick<&OptionBoard::ButtonDataDeleteConfirm>(del, board);
@@ -820,6 +830,7 @@ MenuParts BuildMenus(Scene& scene, const PlayParts& play, BackCamera* backCamera
   popup->COLOR_EDIT_BOARD = BuildColorEdit(scene, popupObj, popup, msg, backCamera);
   CreditPanel* credit = BuildCreditPanel(scene, popupCanvas);
   popup->OPTION_BOARD = BuildOption(scene, popupObj, popup, credit, focus);
+  popup->OPTION_BOARD->STAGE_DETAIL_BOARD = menu->STAGE_DETAIL_BOARD;
   popup->KEY_BOARD = BuildKeyBoard(scene, popupObj, popup);
 
   focus->MENU_PANEL = menu;

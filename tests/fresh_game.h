@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "present/audio_manager.h"
 #include "present/game_context.h"
+#include "progress/best_runs.h"
 #include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/random_manager.h"
@@ -29,6 +30,7 @@ class FreshGame {
     gw::AdServices::ResetForTest();
     gw::AudioManager::ResetForTest();
     gw::GameSettings::ResetForTest();
+    gw::BestRuns::ResetForTest();
     gw::RandomManager::ResetForTest();
     gw::Global::ResetForTest();
     engine::Input::State() = engine::InputState{};

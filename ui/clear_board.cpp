@@ -8,6 +8,7 @@
 
 #include "ads/ad_mob_manager.h"
 #include "core/build_settings.h"
+#include "core/game_materials.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -22,6 +23,7 @@
 #include "progress/game_settings.h"
 #include "progress/global.h"
 #include "progress/lock_master.h"
+#include "progress/run_code.h"
 #include "ui/message_panel.h"
 #include "ui/secret_info.h"
 #include "ui/share_service.h"
@@ -96,6 +98,20 @@ void ClearBoard::OpenClearBoard(CategoryId::ID category, int stageNo, int /*oldS
 }
 
 void ClearBoard::CloseClearBoard() { GetObject().SetActive(false); }
+
+std::string ClearBoard::RunTimeText(const RunRecord& run) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d.%02ds", run.claim.centiseconds / 100, run.claim.centiseconds % 100);
+  return buf;
+}
+
+void ClearBoard::ShowBestTime(const RunRecord* best, bool newBest) {
+  if (!TXT_BEST_TIME) return;
+  TXT_BEST_TIME->GetObject().SetActive(best != nullptr);
+  if (!best) return;
+  TXT_BEST_TIME->SetText(newBest ? Tx(TextId::NEW_BEST) : TxWith(TextId::BEST_TIME, RunTimeText(*best)));
+  TXT_BEST_TIME->material = newBest ? GameMaterials::UiAccent() : GameMaterials::UiFront();
+}
 
 void ClearBoard::Update(float deltaTime) {
   if (mMsgWaitCount > 0 && !(STAR_BOARD && STAR_BOARD->IsActioning())) {
@@ -176,7 +192,7 @@ void ClearBoard::TweetFirstFrame() {
 }
 
 void ClearBoard::TweetShare() {
-  mTweetText = ShareText(mTweetEnglish);
+  mTweetText = ShareText(mTweetEnglish, mRunCode);
   ShareOutcome outcome;
   try {
     outcome = Sharing::Current().Share(mTweetText, BuildSettings::SHORT_URL, mTweetPath);
@@ -217,6 +233,7 @@ void ClearBoard::OnDisable() {
 void ClearBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(MSG_PANEL);
   map.Fix(TXT_CLEAR_TIME);
+  map.Fix(TXT_BEST_TIME);
   map.Fix(TXT_MSG);
   map.Fix(STAR_BOARD);
   map.Fix(TXT_BTN_NEXT_STAGE_LABEL);

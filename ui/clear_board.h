@@ -24,6 +24,7 @@ namespace gw {
 class MessagePanel;
 class StarBoard;
 class SecretInfo;
+struct RunRecord;
 
 class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContext {
  public:
@@ -41,6 +42,8 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
   MessagePanel* MSG_PANEL = nullptr;
   engine::UiText* TXT_CLEAR_TIME = nullptr;
+  // The stage's best time under the clear time, or the news that this run is the new best.
+  engine::UiText* TXT_BEST_TIME = nullptr;
   engine::UiText* TXT_MSG = nullptr;
   StarBoard* STAR_BOARD = nullptr;
   engine::UiText* TXT_BTN_NEXT_STAGE_LABEL = nullptr;
@@ -73,6 +76,11 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
   void OpenClearBoard(CategoryId::ID category, int stageNo, int oldStar, int newStar, int maxStar, int deathNum,
                       bool lastStage, float clearTime);
+  // The best-time line: "NEW BEST !" when this run became the best, else the best run's time
+  // (hidden when the stage has none).
+  void ShowBestTime(const RunRecord* best, bool newBest);
+  // A run's claimed time as the board writes times: "8.08s".
+  static std::string RunTimeText(const RunRecord& run);
   void CloseClearBoard();
   void ButtonTweet();
   bool IsSharing() const { return mTweetStep != TweetStep::NONE; }
@@ -80,10 +88,16 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
   static const char* RatingText(int misses);
   // "7.50s": whole seconds, a point and the hundredths.
   static std::string ClearTimeText(float clearTime);
-  // The share text: the hashtag and a blank.
-  static std::string ShareText(bool english) {
-    return Tx(TextId::SHARE_HASHTAG, LanguageOf(english));
+  // The share text: the hashtag and a blank, then the run's code after "run:" when there is one
+  // (the game's WATCH A RUN and `goopwell watch` read it from there).
+  static std::string ShareText(bool english, const std::string& runCode = {}) {
+    std::string text = Tx(TextId::SHARE_HASHTAG, LanguageOf(english));
+    if (!runCode.empty()) text += "run:" + runCode + " ";
+    return text;
   }
+  // The code of the run this board shows (empty when the play was not recorded).
+  void SetRunCode(std::string code) { mRunCode = std::move(code); }
+  const std::string& GetRunCode() const { return mRunCode; }
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -94,6 +108,7 @@ class ClearBoard : public engine::ComponentOf<ClearBoard>, public UsesGameContex
 
  private:
   enum class TweetStep { NONE, CARD_SHOWN, WAITING_FOR_PICTURE };
+  std::string mRunCode;
   void TweetFirstFrame();
   void TweetShare();
   void TweetRestore();

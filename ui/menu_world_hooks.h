@@ -9,12 +9,16 @@ namespace gw {
 class MenuPanel;
 class PausePanel;
 class MessagePanel;
+class RunRecorder;
+class RunPlayback;
 
 class MenuWorldHooks : public WorldHooks {
  public:
   MenuPanel* MENU_PANEL = nullptr;
   PausePanel* PAUSE_PANEL = nullptr;
   MessagePanel* MSG_PANEL = nullptr;
+  RunRecorder* RUN_RECORDER = nullptr;
+  RunPlayback* RUN_PLAYBACK = nullptr;
 
   bool IsOpenMenu() const override;
   void OpenStageDetail(CategoryId::ID category, int stageNo, int score, int deathNum, float clearTime,

@@ -16,7 +16,9 @@
 #include "progress/lock_master.h"
 #include "ui/credit_panel.h"
 #include "core/scene_names.h"
+#include "ui/pasted_run.h"
 #include "ui/popup_panel.h"
+#include "ui/stage_detail_board.h"
 #include "present/texts.h"
 #include "world/window_keeper.h"
 
@@ -43,6 +45,7 @@ void OptionBoard::InitOptionBoard() {
   if (SLIDER_SE) SLIDER_SE->SetValueWithoutNotify(static_cast<float>(sd.mVolumeSe));
   mDeleteArmed = false;
   ShowDeleteLabel(0);
+  if (TXT_WATCH_LABEL) TXT_WATCH_LABEL->SetText(Tx(TextId::OPTION_WATCH_RUN));
   ShowValues();
   ShowSwitches();
 }
@@ -58,6 +61,19 @@ void OptionBoard::ShowSwitches() {
         Tx(GameSettings::Instance().IsReducedMotion() ? TextId::OPTION_MOTION_REDUCED : TextId::OPTION_MOTION_FULL));
   const bool full = Ctx().app() && Ctx().app()->GetPlatform().GetWindowMode().fullscreen;
   if (TXT_SCREEN_LABEL) TXT_SCREEN_LABEL->SetText(Tx(full ? TextId::OPTION_SCREEN_FULL : TextId::OPTION_SCREEN_WINDOW));
+}
+
+void OptionBoard::ButtonWatchRun() {
+  const std::optional<RunRecord> run =
+      Ctx().app() ? ReadPastedRun(Ctx().app()->GetClipboardText(), Ctx().global()) : std::nullopt;
+  if (!run || !STAGE_DETAIL_BOARD) {
+    Ctx().audio().PlayOneShotSe(SoundId::SE_DEATH);
+    if (TXT_WATCH_LABEL) TXT_WATCH_LABEL->SetText(Tx(TextId::OPTION_NO_RUN_CODE));
+    return;
+  }
+  Ctx().audio().PlayOneShotSe(SoundId::SE_START);
+  ButtonClose();
+  STAGE_DETAIL_BOARD->Watch(*run, false);
 }
 
 void OptionBoard::ButtonKeys() {
@@ -188,6 +204,8 @@ void OptionBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(TXT_SE_VALUE);
   map.Fix(TXT_MOTION_LABEL);
   map.Fix(TXT_SCREEN_LABEL);
+  map.Fix(STAGE_DETAIL_BOARD);
+  map.Fix(TXT_WATCH_LABEL);
 }
 
 }  // namespace gw

@@ -16,6 +16,7 @@ namespace gw {
 
 class PopupPanel;
 class CreditPanel;
+class StageDetailBoard;
 
 class OptionBoard : public engine::ComponentOf<OptionBoard>, public UsesGameContext {
  public:
@@ -32,6 +33,10 @@ class OptionBoard : public engine::ComponentOf<OptionBoard>, public UsesGameCont
   engine::UiText* TXT_SE_VALUE = nullptr;
   engine::UiText* TXT_MOTION_LABEL = nullptr;
   engine::UiText* TXT_SCREEN_LABEL = nullptr;
+  // Watching a run code from the clipboard: the detail board plays it; the label says when the
+  // clipboard holds none.
+  StageDetailBoard* STAGE_DETAIL_BOARD = nullptr;
+  engine::UiText* TXT_WATCH_LABEL = nullptr;
 
   void InitOptionBoard();
   void ButtonReview();
@@ -55,6 +60,7 @@ class OptionBoard : public engine::ComponentOf<OptionBoard>, public UsesGameCont
   // Reduced motion on and off; full screen and window (both kept in the settings file).
   void ButtonMotion();
   void ButtonScreen();
+  void ButtonWatchRun();
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -8,12 +8,16 @@
 #include "engine/ui_text.h"
 #include "engine/weak_ref.h"
 #include "present/audio_manager.h"
+#include "progress/best_runs.h"
 #include "progress/global.h"
 #include "core/scene_names.h"
 #include "ui/clear_board.h"
 #include "ui/menu_panel.h"
 #include "ui/star_board.h"
 #include "present/texts.h"
+#include "stage/stage_demo.h"
+#include "world/run_playback.h"
+#include "world/run_recorder.h"
 #include "world/world_manager.h"
 
 namespace gw {
@@ -58,15 +62,55 @@ void StageDetailBoard::InitStageDetailBoard(CategoryId::ID category, int stageNo
     Show(BTN_NEXT, stageNo < stages);
   }
   Show(BTN_PREV, stageNo > 1);
+  if (DEMO_GROUP) DEMO_GROUP->SetActive(RUN_PLAYBACK && LoadStageDemo(category, stageNo).has_value());
+  const RunRecord* best = BestRuns::Instance().Find(category, stageNo);
+  if (TXT_BEST_TIME) {
+    TXT_BEST_TIME->GetObject().SetActive(best != nullptr);
+    if (best) TXT_BEST_TIME->SetText(TxWith(TextId::BEST_TIME, ClearBoard::RunTimeText(*best)));
+  }
   if (CLEAR_BOARD) {
-    if (score <= 0) CLEAR_BOARD->CloseClearBoard();
-    else CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
+    if (score <= 0) {
+      CLEAR_BOARD->CloseClearBoard();
+    } else {
+      CLEAR_BOARD->OpenClearBoard(category, stageNo, old, score, max, deathNum, stageNo >= stages, clearTime);
+      const bool recorded = RUN_RECORDER && RUN_RECORDER->HasLastClear() &&
+                            RUN_RECORDER->LastClear().course == category && RUN_RECORDER->LastClear().stageNo == stageNo;
+      CLEAR_BOARD->ShowBestTime(best, recorded && RUN_RECORDER->LastWasBest());
+      CLEAR_BOARD->SetRunCode(recorded ? EncodeRunCode(RUN_RECORDER->LastClear()) : std::string());
+    }
   }
   Show(BTN_AD, now > 0 && now < max && RewardedVideo::IsSupported() && RewardedVideo::IsReady());
 }
 
+void StageDetailBoard::BeginPlay(CategoryId::ID category, int stageNo) {
+  const SlimeId::ID slime = Ctx().global().GetSystemSD().GetSlimeId();
+  if (RUN_PLAYBACK) RUN_PLAYBACK->Stop();
+  if (WORLD_MANAGER) {
+    WORLD_MANAGER->InitWorld(category, stageNo);
+    WORLD_MANAGER->InitUnitSlime(slime);
+  }
+  if (RUN_RECORDER) RUN_RECORDER->Begin(category, stageNo, slime);
+}
+
+void StageDetailBoard::Watch(const RunRecord& run, bool demo) {
+  if (RUN_RECORDER) RUN_RECORDER->Cancel();
+  if (WORLD_MANAGER) {
+    WORLD_MANAGER->InitWorld(run.course, run.stageNo);
+    WORLD_MANAGER->InitUnitSlime(run.slime);
+  }
+  if (RUN_PLAYBACK) RUN_PLAYBACK->Start(run, demo);
+  if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
+}
+
+void StageDetailBoard::ButtonDemo() {
+  const std::optional<RunRecord> demo = LoadStageDemo(mCategoryId, mStageNo);
+  if (!demo) return;
+  Ctx().audio().PlayOneShotSe(SoundId::SE_START);
+  Watch(*demo, true);
+}
+
 void StageDetailBoard::ButtonPlay(bool se) {
-  if (WORLD_MANAGER) WORLD_MANAGER->InitUnitSlime(Ctx().global().GetSystemSD().GetSlimeId());
+  BeginPlay(mCategoryId, mStageNo);
   if (MENU_PANEL) MENU_PANEL->CloseAllBoard();
   if (se) Ctx().audio().PlayOneShotSe(SoundId::SE_START);
 }
@@ -130,6 +174,10 @@ void StageDetailBoard::AdsCallbackSuccess(ShowResult) {
 
 void StageDetailBoard::RemapReferences(const engine::CloneMap& map) {
   map.Fix(WORLD_MANAGER);
+  map.Fix(RUN_RECORDER);
+  map.Fix(RUN_PLAYBACK);
+  map.Fix(DEMO_GROUP);
+  map.Fix(TXT_BEST_TIME);
   map.Fix(MENU_PANEL);
   map.Fix(CLEAR_BOARD);
   map.Fix(IMG_BACK);

@@ -18,6 +18,9 @@ class UiButton;
 namespace gw {
 
 class WorldManager;
+class RunRecorder;
+class RunPlayback;
+struct RunRecord;
 class MenuPanel;
 class ClearBoard;
 class StarBoard;
@@ -26,6 +29,14 @@ enum class ShowResult;
 class StageDetailBoard : public engine::ComponentOf<StageDetailBoard>, public UsesGameContext {
  public:
   WorldManager* WORLD_MANAGER = nullptr;
+  // The stage's best time (progress/best_runs.h), hidden while it has none.
+  engine::UiText* TXT_BEST_TIME = nullptr;
+  // Records the play that the play button starts (none in scenes without it).
+  RunRecorder* RUN_RECORDER = nullptr;
+  // Plays a demo or a pasted run in the play area (none in scenes without it).
+  RunPlayback* RUN_PLAYBACK = nullptr;
+  // The demo button's group, shown when the stage has a demo (stage/stage_demo.h).
+  engine::Object* DEMO_GROUP = nullptr;
   MenuPanel* MENU_PANEL = nullptr;
   ClearBoard* CLEAR_BOARD = nullptr;
   engine::UiImage* IMG_BACK = nullptr;
@@ -46,6 +57,12 @@ class StageDetailBoard : public engine::ComponentOf<StageDetailBoard>, public Us
   void ButtonPlay(bool se);
   // The play button's action (with the start sound).
   void ButtonPlayWithSe() { ButtonPlay(true); }
+  // The player's play of a stage from its start: the world set afresh in the order of the
+  // tools' play harness (the stage ran on behind the board), the run recorded.
+  void BeginPlay(CategoryId::ID category, int stageNo);
+  // The boards close and the run plays in the play area; it gives no score.
+  void Watch(const RunRecord& run, bool demo);
+  void ButtonDemo();
   void ButtonPrev();
   void ButtonNext();
   void ButtonBackStageSelect();

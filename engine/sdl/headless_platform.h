@@ -35,7 +35,7 @@ class HeadlessPlatform : public Platform {
   void OpenUrl(const std::string& url) override;
   // Headless there is no clipboard: the text is kept for whoever asks.
   void SetClipboardText(const std::string& text) override { mClipboard = text; }
-  const std::string& GetClipboardText() const { return mClipboard; }
+  std::string GetClipboardText() const override { return mClipboard; }
   bool IsHeadless() const override { return true; }
   double Now() const override { return mFrames / 60.0; }
   float WaitForNextFrame(int) override {

@@ -302,6 +302,13 @@ void WindowPlatform::SetClipboardText(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) DebugLog(std::string("cannot set the clipboard: ") + SDL_GetError());
 }
 
+std::string WindowPlatform::GetClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
 double WindowPlatform::Now() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - mStart) / SDL_GetPerformanceFrequency();
 }

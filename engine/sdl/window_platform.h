@@ -26,6 +26,7 @@ class WindowPlatform : public Platform {
   AudioBackend& Audio() override;
   void OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardText() const override;
   bool IsHeadless() const override { return false; }
   double Now() const override;
   float WaitForNextFrame(int targetFps) override;

@@ -201,6 +201,11 @@ PlayHarness::PlayHarness() : PlayHarness(Options{}) {}
 
 PlayHarness::PlayHarness(const Options& options) : mOptions(options) { Build(); }
 
+PlayHarness::PlayHarness(const Options& options, std::unique_ptr<engine::Platform> platform)
+    : mOptions(options), mPlatform(std::move(platform)) {
+  Build();
+}
+
 PlayHarness::~PlayHarness() {
   mApp.reset();
   mPlatform.reset();
@@ -227,7 +232,7 @@ void PlayHarness::Build() {
   ApplyDefaultColours();
   if (!engine::Scene::IsRegistered(kHarnessScene)) engine::Scene::Register(kHarnessScene, BuildHarnessScene);
   engine::Input::State() = engine::InputState{};
-  mPlatform = std::make_unique<engine::sdl::HeadlessPlatform>(mOptions.width, mOptions.height);
+  if (!mPlatform) mPlatform = std::make_unique<engine::sdl::HeadlessPlatform>(mOptions.width, mOptions.height);
   mApp = std::make_unique<engine::App>(*mPlatform);
   mApp->SetSplashTime(0);
   mApp->Start(kHarnessScene);
@@ -302,9 +307,9 @@ void PlayHarness::Begin() {
     p.y = w.mWorldRestY;
     rooms->SetLocalPosition(p);
   }
-  // The game scene's order: the stage, then the slime (the standard kind, whatever is saved).
+  // The game scene's order: the stage, then the slime (the kind set, whatever is saved).
   w.InitWorld(mCourse, mStageNo);
-  w.InitUnitSlime(SlimeId::STANDARD);
+  w.InitUnitSlime(mSlime);
   mEntries.clear();
   mEntries.push_back({0, w.GetRoomControllData().GetCurrentAreaX(), w.GetRoomControllData().GetCurrentAreaY()});
 }

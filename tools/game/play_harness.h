@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "core/category_id.h"
+#include "core/input_track.h"
+#include "core/slime_id.h"
 #include "world/play_snapshot.h"
 #include "stage/stage_data.h"
 
 namespace engine {
 class App;
-namespace sdl {
-class HeadlessPlatform;
-}
+class Platform;
 }  // namespace engine
 
 namespace gw {
@@ -35,10 +35,6 @@ class HarnessDriver;
 // run-out, a zoom onto the slime included, takes under three seconds).
 constexpr int kGoalRunOutFrames = 300;
 
-// The keys of one frame, as bits.
-enum PlayKeys : uint8_t { KEY_NONE = 0, KEY_LEFT = 1, KEY_RIGHT = 2, KEY_JUMP = 4 };
-// The keys of every frame of a run, from its first frame.
-using InputTrack = std::vector<uint8_t>;
 
 // An input script (docs/input-scripts.md) to the keys of each frame. The left, right and jump
 // keys count as the game counts them (left, z, pad-left; right, x, pad-right; jump/up, m,
@@ -119,6 +115,8 @@ class PlayHarness {
 
   PlayHarness();
   explicit PlayHarness(const Options& options);
+  // Plays on the given platform (a window, to watch a run) instead of a headless one.
+  PlayHarness(const Options& options, std::unique_ptr<engine::Platform> platform);
   ~PlayHarness();
   PlayHarness(const PlayHarness&) = delete;
   PlayHarness& operator=(const PlayHarness&) = delete;
@@ -130,6 +128,8 @@ class PlayHarness {
   void Start(CategoryId::ID course, int stageNo, StageData stage);
   // The same stage again from its start: the world is initialised afresh (not rebuilt).
   void Restart();
+  // The slime kind of the next Start or Restart (the standard one unless set).
+  void SetSlime(SlimeId::ID slime) { mSlime = slime; }
 
   // One frame with these keys held.
   void Step(uint8_t keys);
@@ -179,11 +179,12 @@ class PlayHarness {
 
   Options mOptions;
   std::string mSaveDir;
-  std::unique_ptr<engine::sdl::HeadlessPlatform> mPlatform;
+  std::unique_ptr<engine::Platform> mPlatform;
   std::unique_ptr<engine::App> mApp;
   HarnessDriver* mDriver = nullptr;
   CategoryId::ID mCourse = CategoryId::ZERO;
   int mStageNo = 1;
+  SlimeId::ID mSlime = SlimeId::STANDARD;
   const StageData* mStage = nullptr;
   int mStarTraps = 0;
   long mFrames = 0;

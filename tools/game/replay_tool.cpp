@@ -1,7 +1,6 @@
 #include "tools/game/replay_tool.h"
 
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include "tools/game/play_harness.h"
@@ -12,22 +11,6 @@ namespace gw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string JsonLine(CategoryId::ID course, int stageNo, const Proof& p) {
-  std::ostringstream o;
-  o << "{\"course\": \"" << CategoryId::GetFileName(course) << "\", \"stage\": " << stageNo
-    << ", \"goal\": " << (p.outcome.goal ? "true" : "false") << ", \"stars\": " << p.outcome.stars
-    << ", \"star_traps\": " << p.outcome.starTraps << ", \"time\": " << Seconds(p.outcome.time)
-    << ", \"deaths\": " << p.outcome.deaths;
-  if (p.outcome.strayFrames > 0) o << ", \"stray_frames\": " << p.outcome.strayFrames;
-  if (p.idle) o << ", \"idle\": true, \"survived\": " << (p.passed ? "true" : "false");
-  o << ", \"rooms\": [";
-  for (size_t i = 0; i < p.entries.size(); ++i)
-    o << (i ? ", " : "") << "{\"frame\": " << p.entries[i].frame << ", \"area\": [" << p.entries[i].areaX << ", "
-      << p.entries[i].areaY << "]}";
-  o << "]}";
-  return o.str();
-}
 
 constexpr const char* REPLAY_USAGE =
     "usage: goopwell replay COURSE STAGE [SOLUTION] [--stage-file FILE | --source] [--stages DIR]\n";
@@ -55,7 +38,7 @@ int RunReplayTool(const std::vector<std::string>& args, std::ostream& out, std::
     if (!track) return 1;
   }
   const Proof p = Prove(choice.course, choice.stageNo, *stage, track ? &*track : nullptr);
-  out << JsonLine(choice.course, choice.stageNo, p) << "\n";
+  out << ProofJson(choice.course, choice.stageNo, p) << "\n";
   return p.passed ? 0 : 1;
 }
 

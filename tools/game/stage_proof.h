@@ -1,5 +1,7 @@
 #pragma once
 // A stage proved by playing it from its start: with a solution, or idle for the title stage.
+#include <string>
+
 #include "core/category_id.h"
 #include "tools/game/play_harness.h"
 #include "stage/stage_data.h"
@@ -17,6 +19,9 @@ struct Proof {
 };
 
 // In a fresh play: with the track, or idle for the title stage when there is no track.
-Proof Prove(CategoryId::ID course, int stageNo, const StageData& stage, const InputTrack* track);
+Proof Prove(CategoryId::ID course, int stageNo, const StageData& stage, const InputTrack* track,
+            SlimeId::ID slime = SlimeId::STANDARD);
+// The proof as the one JSON line of `replay` (and `watch`): see replay_tool.h.
+std::string ProofJson(CategoryId::ID course, int stageNo, const Proof& p);
 
 }  // namespace gw
