@@ -80,8 +80,30 @@ bool WorldManager::IsOpenMenu() const { return HOOKS && HOOKS->IsOpenMenu(); }
 
 // ---------------------------------------------------------------- stages
 
+// Whatever the last stage left running ends with it: a take-over's zoom, a shake, a scroll, a
+// respawn wait, the rooms' parent out of its place. A stage then starts the same whatever was
+// played before it (a zoom left over from the last stage's goal used to hold the next one still
+// for its first frames). The curtain is the menus' too, and is theirs to draw.
+void WorldManager::EndTransients() {
+  mZoomCount = 0;
+  mShakeCount = 0;
+  mScrollCount = 0;
+  mRespawnWaitCount = 0;
+  if (MAIN_CAMERA) {
+    MAIN_CAMERA->SetZoomRatio(0, 0, 0);
+    MAIN_CAMERA->SetOffset(0, 0);
+  }
+  if (engine::Object* rooms = GetWorldObject()) {
+    engine::Vec3 p = rooms->GetLocalPosition();
+    p.x = mWorldRestX;
+    p.y = mWorldRestY;
+    rooms->SetLocalPosition(p);
+  }
+}
+
 void WorldManager::InitWorld(CategoryId::ID category, int stageNo) {
   if (!mRoomControllData) return;
+  EndTransients();
   mRoomControllData->ResetGetStarAreas();
   mStagePlayTime = 0;
   LoadStage(category, stageNo);

@@ -89,6 +89,7 @@ class WorldManager : public engine::ComponentOf<WorldManager>, public AreaChange
   void CreateRooms();
 
   void InitWorld(CategoryId::ID category, int stageNo);
+  void EndTransients();
   void InitUnitSlime(SlimeId::ID id);
   void UpdateWorld(float deltaTime, InputData& inputData);
   void DoRespawn();

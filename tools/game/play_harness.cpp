@@ -291,22 +291,8 @@ void PlayHarness::Begin() {
   // Rooms hidden for a picture come back.
   for (RoomManager* room : w.GetRoomControllData().GetRooms()) room->GetObject().SetActive(true);
   Slime().GetObject().SetActive(true);
-  // Whatever the last run left running on the camera, the curtain and the rooms' parent.
-  w.mZoomCount = 0;
-  w.mShakeCount = 0;
-  w.mScrollCount = 0;
-  w.mRespawnWaitCount = 0;
-  if (w.MAIN_CAMERA) {
-    w.MAIN_CAMERA->SetZoomRatio(0, 0, 0);
-    w.MAIN_CAMERA->SetOffset(0, 0);
-  }
+  // Whatever the last run left on the curtain; InitWorld ends the rest it left running.
   if (w.CURTAIN_PANEL) w.CURTAIN_PANEL->ChangeType(CurtainPanel::TYPE::ZERO, 0);
-  if (engine::Object* rooms = w.GetWorldObject()) {
-    engine::Vec3 p = rooms->GetLocalPosition();
-    p.x = w.mWorldRestX;
-    p.y = w.mWorldRestY;
-    rooms->SetLocalPosition(p);
-  }
   // The game scene's order: the stage, then the slime (the kind set, whatever is saved).
   w.InitWorld(mCourse, mStageNo);
   w.InitUnitSlime(mSlime);
