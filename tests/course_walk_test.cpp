@@ -90,8 +90,11 @@ TEST_P(CourseWalk, EveryStageClearsWithEveryStarAndLeadsToTheNext) {
       Settle();
       Seconds(0.5f);
     }
-    if (!shots.empty() && n % 10 == 0)
+    if (!shots.empty() && n % 10 == 0) {
+      Seconds(3.5f);  // the clear board's stars filled, its flash over
       app->RequestScreenshot(shots + "/course_walk_" + CategoryId::GetFileName(w.course) + "_" + std::to_string(n) + ".png");
+      Frames(1);
+    }
     afterNext = n < stages && solutions.count(n + 1);
     if (afterNext) {
       ASSERT_TRUE(Clear()->BTN_NEXT_STAGE->GetObject().IsActiveInHierarchy()) << "NEXT STAGE";
