@@ -33,7 +33,9 @@ TEST(RunCode, EveryShippedSolutionRoundTripsAndPlaysAsReplay) {
     ASSERT_TRUE(gw::VerifyRunCode(code, watched, err)) << err.str();
     EXPECT_EQ(gw::ProofJson(s.course, s.stageNo, watched), gw::ProofJson(s.course, s.stageNo, recorded));
     EXPECT_TRUE(run.claim.finished);
-    if (s.course == gw::CategoryId::SHORT) EXPECT_LT(code.size(), 120u);
+    if (s.course == gw::CategoryId::SHORT) {
+      EXPECT_LT(code.size(), 120u);
+    }
   }
 }
 
