@@ -321,7 +321,8 @@ async function shareByDownload(browser, context, game) {
     await game.frames(1);
     shared = await game.page.evaluate(() => window.gwShared || null);
   }
-  check(shared && shared.text === '#GoopWell ' && /^https?:/.test(shared.url) && /^goopwell_ss\.png image\/png [1-9]/.test(shared.files[0] || ''),
+  // The text is the hashtag and the run's code (run:CODE, URL-safe characters).
+  check(shared && /^#GoopWell run:[A-Za-z0-9_-]+ $/.test(shared.text) && /^https?:/.test(shared.url) && /^goopwell_ss\.png image\/png [1-9]/.test(shared.files[0] || ''),
     `text, link and picture handed to the share sheet: ${JSON.stringify(shared)}`);
   rmSync(downloads, { recursive: true, force: true });
 }
