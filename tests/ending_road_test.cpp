@@ -3,10 +3,9 @@
 // ending, the staff roll to its end, a touch, and back to the title; in English and Japanese.
 // With GW_ENDING_ROAD_SHOTS=DIR it leaves pictures of the way in DIR.
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "menu_fixture.h"
+#include "shipped_stages.h"
 #include "scenes/ending_scene_manager.h"
 #include "tools/game/play_harness.h"
 #include "ui/clear_board.h"
@@ -26,16 +25,9 @@ struct EndingRoad : gwtest::MenuFixture, ::testing::WithParamInterface<bool> {
   }
   // The shipped solution's keys, frame by frame.
   static gw::InputTrack Solution(CategoryId::ID course, int stageNo) {
-    char name[64];
-    std::snprintf(name, sizeof name, "/stages/%s/%s_%03d.solution", CategoryId::GetFileName(course).c_str(),
-                  CategoryId::GetFileName(course).c_str(), stageNo);
-    std::ifstream in(std::string(GW_SOURCE_DIR) + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    gw::InputTrack track;
-    std::string error;
-    EXPECT_TRUE(gw::ScriptToTrack(text.str(), track, error)) << name << ": " << error;
-    return track;
+    for (const auto& s : gwtest::ShippedStages())
+      if (s.course == course && s.stageNo == stageNo) return s.track;
+    return {};
   }
   void Keys(uint8_t k) {
     Hold(engine::Key::Left, k & gw::KEY_LEFT);

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/object.h"
+#include "shipped_stages.h"
 #include "objects/unit_slime.h"
 #include "tools/game/play_harness.h"
 #include "objects/monster_general.h"
@@ -20,36 +18,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Shipped {
-  gw::CategoryId::ID course;
-  int stageNo;
-  gw::InputTrack track;
-  std::string label;
-};
-
-std::vector<Shipped> ShippedSolutions() {
-  std::vector<Shipped> out;
-  for (int c = gw::CategoryId::ZERO; c < gw::CategoryId::NUM; ++c) {
-    const auto course = static_cast<gw::CategoryId::ID>(c);
-    const std::string& word = gw::CategoryId::GetFileName(course);
-    for (int n = 1; n <= gw::CategoryId::GetStageNum(course); ++n) {
-      char name[64];
-      std::snprintf(name, sizeof name, "%s_%03d.solution", word.c_str(), n);
-      const fs::path path = fs::path(GW_SOURCE_DIR) / "stages" / word / name;
-      std::ifstream in(path);
-      if (!in) continue;
-      std::ostringstream text;
-      text << in.rdbuf();
-      Shipped s{course, n, {}, word + " " + std::to_string(n)};
-      std::string error;
-      EXPECT_TRUE(gw::ScriptToTrack(text.str(), s.track, error)) << path << ": " << error;
-      out.push_back(std::move(s));
-    }
-  }
-  return out;
-}
+using Shipped = gwtest::ShippedStage;
 
 // What a frame of play shows: where the slime is, whether it lives and is shown, the world's
 // state and area.
@@ -97,7 +66,7 @@ void ExpectSame(const Trace& want, const Trace& got, const std::string& what) {
 }
 
 TEST(ReplayHistory, EverySolutionPlaysTheSameFramesWhateverWasPlayedBefore) {
-  const std::vector<Shipped> shipped = ShippedSolutions();
+  const std::vector<Shipped> shipped = gwtest::ShippedStages();
   ASSERT_FALSE(shipped.empty());
   std::vector<Trace> fresh;
   for (const Shipped& s : shipped) {
